@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+#include <string>
+#include <string_view>
+
+namespace Tolva::Platform {
+struct Sprite;
+}
+
+namespace Tolva {
+
+/// One goal of a level. Shared-owned: flights and icons may outlive the level's goal list.
+class CollectData {
+public:
+    // The category letters of a goal text.
+    static constexpr char BLOCK = 'B';
+    static constexpr char BLOCK_LAYERED = 'L';
+    static constexpr char TILE = 'T';
+    static constexpr char TILE_LAYERED = 'Y';
+    static constexpr char MISSION = 'M';
+
+    static constexpr int ANY_COLOR = -1;
+
+    /// Whether ParseData can read `text`. Changes nothing.
+    static bool IsWellFormed(std::string_view text);
+
+    /// Reads a well-formed goal text: "BA.C3:20" asks for twenty normal blocks of colour 3.
+    /// A bring-down or jack-in-the-box goal also tells GameState how many pieces are to come.
+    void ParseData(std::string_view text);
+
+    char Category() const { return _charCategory; }
+    /// The kind within the category as its enumeration's number; 0 for an unknown letter.
+    int TypeEnum() const { return _intTypeEnum; }
+    bool IsNormalBlock() const;
+
+    /// Whether a piece of this category, kind and colour counts for the goal.
+    bool CheckTarget(char category, int type, int color) const;
+    bool CheckColor(int color) const;
+    /// CheckTarget, and the shown count has reached 0.
+    bool CheckTargetComplete(char category, int type, int color) const;
+
+    /// The remaining count as the HUD shows it: it falls when a flight lands.
+    int currentcount() const { return _intCurrentCount; }
+    void SetCurrentcount(int count);
+    /// Changes the remaining and the shown count alike.
+    void AddToCounts(int amount);
+    /// Makes `count` the target, the remaining and the shown count.
+    void ResetCounts(int count);
+
+    /// The name of the goal's icon; empty for an unknown kind.
+    /// Rainbow and bring-down goals have one icon and count every colour from this call on.
+    std::string GetIconPrefabString();
+    /// The icon's sprite from the scene's IconBinder, looked up once; null when it has none.
+    const Platform::Sprite* GetTargetIcon();
+
+    int targetcolor = ANY_COLOR;
+    int targetcount = 0;
+    /// The remaining count as the rules see it: it falls when a flight starts, and below 0.
+    int currentRealCount = 0;
+    /// Raised with the new shown count.
+    Signal<int> VALUE_CHANGED;
+    /// The goal's icon in the HUD, where flights land.
+    Ref<SceneObject> targetUI;
+    const Platform::Sprite* spriteIcon = nullptr;
+
+private:
+    char _charCategory = 0;
+    int _intTypeEnum = 0;
+    int _intCurrentCount = 0;
+};
+
+} // namespace Tolva

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+#include <array>
+#include <string>
+
+namespace Tolva {
+
+enum class E_Blocktype;
+
+/// A power-up that is charged by collecting blocks of one colour.
+class PowerUpSlotData {
+public:
+    PowerUpSlotData();
+
+    /// The collected count as shown; never above `targetcount`.
+    int currenttargetcount() const { return _shownCount; }
+    void SetCurrenttargetcount(int count);
+
+    bool IsReady() const { return currentRealCount >= targetcount; }
+    /// Spends the charge: zeroes both counts and raises both events.
+    void Apply();
+
+    std::string name;
+    int baseprob = 33;
+    int targetcolor = 1;
+    int targetcount = 10;
+    E_Blocktype maketype;
+    std::array<int, 3> makeprob{15, 65, 20};
+    int currentRealCount = 0;
+    /// The slot's gauge, where flights land.
+    Ref<SceneObject> targetUI;
+
+    /// Raised with the new shown count.
+    Signal<int> VALUE_CHANGED;
+    Signal<> APPLY_POWERUP;
+
+private:
+    int _shownCount = 0;
+};
+
+} // namespace Tolva
