@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/Prelude.h"
+
+namespace Tolva {
+
+class CollectData;
+
+/// Shows one goal: its picture, the count still to collect and a check mark once it is met.
+class IconGoal : public Component {
+public:
+    /// Fields: `_countText`, `_goIconCheck`, `_aniCollect`, `_iconContainer`.
+    void Load(const Fields& fields) override;
+
+    /// Shows `goal` and follows its shown count from now on, in place of any earlier goal.
+    void SetIcon(const std::shared_ptr<CollectData>& goal);
+    /// Shows `goal` as it stands, without following it.
+    void SetIconForImage(const std::shared_ptr<CollectData>& goal);
+    /// Shows a new count, with the collect animation and sound unless the goal was met before.
+    void UpdateCurrentCount(int currentCount);
+    /// Stops following the goal and forgets it.
+    void ClearCallback();
+
+private:
+    void ShowCount(int count);
+
+    std::shared_ptr<CollectData> _goalData;
+    Lifetime _binding;
+    int _prevCnt = 0;
+};
+
+} // namespace Tolva

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Tolva {
+
+class Board;
+class BoardCell;
+
+/// A timed action on the board. `GameSkillManager` makes it, steps it in the fixed step and
+/// retires it once it is done; the turn waits while any skill runs.
+class GameSkillBase {
+public:
+    explicit GameSkillBase(Board& board) : _board(board) {}
+    GameSkillBase(const GameSkillBase&) = delete;
+    GameSkillBase& operator=(const GameSkillBase&) = delete;
+    virtual ~GameSkillBase() = default;
+
+    /// Ends the skill's tweens, timers and completions and gives back its skins. Touches nothing
+    /// on the board, which may be torn down already. May be called twice.
+    void Destroy();
+
+    /// Starts the skill; most do their first board work here.
+    virtual void Ignite() = 0;
+
+    /// One fixed step of `delta` seconds. Called only while the skill is ignited and not done.
+    virtual void UpdateMe(float /*delta*/) {}
+
+    /// The board lives on without this skill (the finale was skipped): lets go of every block
+    /// and cell the skill holds, so that the board can come to rest.
+    virtual void CutShort() {}
+
+    bool isIgnited = false;
+    bool isDone = false;
+
+    /// While set, every cell that the skill hits gets carpet.
+    bool IsCarpet = false;
+
+protected:
+    virtual void ReleaseSkins() {}
+
+    /// Lays carpet on `cell` when the skill spreads it and the cell can take it.
+    void SpreadCarpet(BoardCell& cell) const;
+
+    Board& _board;
+
+    /// Owner of every tween, timer and animation completion of the skill.
+    Lifetime _lifetime;
+};
+
+} // namespace Tolva
