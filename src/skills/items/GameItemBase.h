@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "data/ItemTypes.h"
 #include "framework/Prelude.h"
 #include "presentation/BorrowedSkin.h"
-#include "skills/items/ItemsType.h"
 
 namespace Tolva {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "data/ItemTypes.h"
 #include "framework/Singleton.h"
-#include "skills/items/ItemsType.h"
 
 namespace Tolva {
 
