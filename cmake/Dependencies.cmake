@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# Only the platform layer sees these.
+pkg_check_modules(BACKENDS REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl)
+find_library(MBEDCRYPTO mbedcrypto REQUIRED)
+set(TOLVA_BACKEND_INCLUDES ${BACKENDS_INCLUDE_DIRS})
+set(TOLVA_BACKEND_LIBRARIES ${BACKENDS_LINK_LIBRARIES} ${MBEDCRYPTO})
+
+if(TOLVA_TESTS)
+    find_package(GTest REQUIRED)
+    pkg_check_modules(HTTPLIB REQUIRED cpp-httplib)
+endif()

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tolva {
+
+namespace Platform {
+class ComponentRegistry;
+}
+
+/// Adds the component types of this folder that templates can name.
+void RegisterEngineComponents(Platform::ComponentRegistry& registry);
+
+} // namespace Tolva

@@ -1,0 +1,9 @@
+#include "framework/Components.h"
+
+#include "platform/scene/Template.h"
+
+namespace Tolva {
+
+void RegisterFrameworkComponents(Platform::ComponentRegistry& /*registry*/) {}
+
+} // namespace Tolva

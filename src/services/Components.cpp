@@ -1,0 +1,9 @@
+#include "services/Components.h"
+
+#include "platform/scene/Template.h"
+
+namespace Tolva {
+
+void RegisterServicesComponents(Platform::ComponentRegistry& /*registry*/) {}
+
+} // namespace Tolva
