@@ -81,7 +81,7 @@ public:
             return;
         }
         // Only the address is logged: the headers hold the login token.
-        Log::Warning("request to " + transfer->request.url + " failed: " + curl_easy_strerror(*result));
+        Log::Warning("request to {0} failed: {1}", transfer->request.url, curl_easy_strerror(*result));
         transfer->response = {};
         transfer->state = HttpState::Error;
         if (result == CURLE_OPERATION_TIMEDOUT) {
@@ -175,7 +175,7 @@ std::shared_ptr<const HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
     return _jobs.emplace_back(std::make_unique<Job>(_multi, std::move(request)))->transfer;
 }
 
-void CurlHttpClient::Poll(float /*deltaTime*/) {
+void CurlHttpClient::Poll() {
     if (_jobs.empty()) return;
 
     int count = 0;

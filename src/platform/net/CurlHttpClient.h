@@ -24,7 +24,7 @@ public:
 
     std::shared_ptr<const HttpTransfer> Send(HttpRequest request) override;
     bool IsWaitingForNetwork() const override { return !_jobs.empty(); }
-    void Poll(float deltaTime) override;
+    void Poll() override;
 
 private:
     class Job;

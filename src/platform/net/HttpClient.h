@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Service.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Signal.h"
 
 namespace Tolva::Platform {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Service.h"
+#include "platform/core/Runtime.h"
 
 namespace Tolva::Platform {
 

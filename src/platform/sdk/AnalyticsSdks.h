@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/Service.h"
+#include "platform/core/Runtime.h"
 
 /// The four analytics and marketing services, each as narrow as the game's use of it.
 namespace Tolva::Platform {

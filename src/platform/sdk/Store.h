@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Service.h"
+#include "platform/core/Runtime.h"
 
 namespace Tolva::Platform {
 

@@ -49,7 +49,7 @@ bool Preferences::Flush() {
 
     if (_changed && !_file.empty()) {
         if (const std::error_code error = Commit()) {
-            if (!_failing) Log::Error("cannot save " + _file.string() + ": " + error.message());
+            if (!_failing) Log::Error("cannot save {0}: {1}", _file.string(), error.message());
             _failing = true;
             return false;
         }
@@ -94,7 +94,7 @@ void Preferences::Load() {
         _values = std::move(*values);
         return;
     }
-    Log::Warning(_file.string() + " cannot be read; it is set aside and the store starts empty");
+    Log::Warning("{0} cannot be read; it is set aside and the store starts empty", _file.string());
     _mustSetAside = static_cast<bool>(SetAside());
 }
 

@@ -38,7 +38,7 @@ public:
     void InitPopup();
     /// Shows the popup and runs `callback` when it closes; runs it at once when an age is stored or
     /// there is no popup.
-    void CheckSettingAndShowPolicyPopup(Callback<void()> callback);
+    void CheckSettingAndShowPolicyPopup(Callback<> callback);
     /// Stores the entered age, rates the player, and has the preloaded ads replaced by fitting ones.
     void SetChildPrivacy(int age);
     void DestroyPopup();

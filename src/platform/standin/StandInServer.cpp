@@ -1,0 +1,106 @@
+#include "platform/standin/StandInServer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace Tolva::Platform {
+namespace {
+
+constexpr const char* RecordKey = "record";
+constexpr int UserId = 1;
+constexpr int StartingLevel = 1;
+constexpr int StartingJewels = 800;
+
+enum Status { Ok = 200, BadRequest = 400, Unauthorized = 401, NotFound = 404, ServerError = 500 };
+
+HttpResponse Reply(Status status, const Json& body = Json::object()) {
+    return {status, {{"content-type", {"application/json"}}}, WriteJson(body)};
+}
+
+Json NewRecord(int userId) {
+    const std::string now = FormatUtc(TheClock().UtcNow());
+    const Json me = {{"id", userId},   {"level", StartingLevel}, {"jewel", StartingJewels},
+                     {"sum_price", 0}, {"created", now},         {"updated", now}};
+    return {{"me", me}, {"userItems", Json::array()}};
+}
+
+/// Equal stamps mean "never pushed" to the game, so an update is stamped later than the last whatever
+/// the clock says.
+std::string StampAfter(const std::string& previous) {
+    const UtcTime earliest = ParseUtc(previous).value_or(UtcTime()) + std::chrono::seconds(1);
+    return FormatUtc(std::max(TheClock().UtcNow(), earliest));
+}
+
+} // namespace
+
+std::shared_ptr<const HttpTransfer> StandInServer::Send(HttpRequest request) {
+    const auto& transfer = _waiting.emplace_back(std::make_shared<HttpTransfer>());
+    transfer->request = std::move(request);
+    return transfer;
+}
+
+void StandInServer::Poll() {
+    for (const auto& transfer : std::exchange(_waiting, {})) {
+        if (TheDevice().reachability == Reachability::NotReachable) {
+            transfer->state = HttpState::Error;
+        } else {
+            transfer->response = Answer(transfer->request);
+            transfer->state = HttpState::Finished;
+        }
+        Completed.Emit(*transfer);
+    }
+}
+
+HttpResponse StandInServer::Answer(const HttpRequest& request) {
+    const std::string_view path = request.Target().substr(0, request.Target().find('?'));
+    const bool isPost = request.method == HttpMethod::Post;
+    try {
+        if (path == "/users/login" && isPost) return Login(Json::parse(request.body));
+        if (path != "/sync") return Reply(NotFound);
+        if (!IsAuthorized(request)) return Reply(Unauthorized);
+        return isPost ? Push(Json::parse(request.body)) : Reply(Ok, Record());
+    } catch (const Json::exception&) {
+        return Reply(BadRequest);
+    }
+}
+
+HttpResponse StandInServer::Login(const Json& request) {
+    if (!_storage.HasKey(RecordKey)) {
+        // A player who already has an id has progress that this server has lost or never saw. A row with
+        // id 0, which the game ignores, leaves that progress alone until the next push brings it here.
+        const bool isNewPlayer = request.at("userId") == 0;
+        if (!Keep(NewRecord(isNewPlayer ? UserId : 0))) return Reply(ServerError);
+    }
+    _token = "stand-in-" + std::to_string(TheClock().FrameCount());
+    const Json setting = {{"min_version", ""}, {"max_version", ""}, {"link", ""}, {"age_on", 0}};
+    return Reply(Ok, {{"me", Record().at("me")}, {"token", _token}, {"setting", setting}});
+}
+
+HttpResponse StandInServer::Push(const Json& request) {
+    Json record = Record();
+    Json& me = record.at("me");
+    me["id"] = UserId;
+    me["level"] = request.at("me").at("level");
+    me["jewel"] = request.at("me").at("jewel");
+    me["updated"] = StampAfter(me.at("updated"));
+    record["userItems"] = request.at("userItems");
+    for (Json& row : record["userItems"]) row["user_id"] = UserId;
+    return Keep(record) ? Reply(Ok, {{"res", "ok"}}) : Reply(ServerError);
+}
+
+bool StandInServer::IsAuthorized(const HttpRequest& request) const {
+    const std::pair<std::string, std::string> expected{"Authorization", "Bearer " + _token};
+    return !_token.empty() && std::ranges::find(request.headers, expected) != request.headers.end();
+}
+
+Json StandInServer::Record() const {
+    return Json::parse(_storage.GetString(RecordKey));
+}
+
+bool StandInServer::Keep(const Json& record) {
+    _storage.SetString(RecordKey, WriteJson(record));
+    _storage.Save();
+    return _storage.Flush();
+}
+
+} // namespace Tolva::Platform
