@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+#include <string_view>
+
+namespace Tolva::Platform {
+struct Sprite;
+}
+
+namespace Tolva::IngameUtility {
+
+/// Turns a level-file position, whose row counts from the top, into a board position, and back.
+Vec2Int ReverseYBoardCoordinate(int col, int row);
+
+/// The sprite at the root of an ingame template; null when the template is missing or shows none.
+const Platform::Sprite* GetTemplateSprite(std::string_view templateName);
+
+} // namespace Tolva::IngameUtility

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/objects/AbstractGameBoardObject.h"
+
+#include <string>
+
+namespace Tolva {
+
+/// A board object that has health and takes hits: a block, a cover or a tile layer.
+class BoardPiece : public AbstractGameBoardObject {
+public:
+    /// Takes the four parameters, each from the kind's record when absent. Without a record the
+    /// constructor's values stay.
+    void SetParam(const OptionalParameter& param) override;
+
+    int health = 1;
+    int color = 0;
+    int direction = 0;
+    int distance = 0;
+
+protected:
+    BoardPiece(const PiecePropertyBase& record, float depthOffset);
+
+    /// Borrows the kind's skin into `layer` and takes the animations of its `child`.
+    void BorrowSkin(E_DPLAYER layer, std::string_view child);
+    /// A one-shot animation has played through.
+    virtual void OnAnimationComplete() = 0;
+
+    /// The kind's prefix and `name`.
+    std::string Prefixed(std::string_view name) const;
+    /// The same for a skeleton; an animator knows the state by `name` alone.
+    std::string PrefixedIfSkeletal(std::string_view name) const;
+    /// The kind's prefix, `name`, "_" and the present health, for kinds that show their damage.
+    std::string Staged(std::string_view name) const;
+
+    /// Adds the kind's score if the last health is gone.
+    void CountBaseScore() const;
+    static void PlaySound(std::string_view key);
+
+private:
+    const PiecePropertyBase& _pieceRecord;
+};
+
+} // namespace Tolva

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/systems/Belt.h"
+
+#include <span>
+#include <vector>
+
+namespace Tolva {
+
+/// All the belts of a level.
+class BeltSystem {
+public:
+    void SetData(Board& board, std::span<const BeltLayout> belts);
+    /// Shifts the belts one after another, in the order of the level file.
+    void Run();
+    void Destroy();
+
+private:
+    std::vector<Belt> _listBelt;
+};
+
+} // namespace Tolva

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/systems/Generator.h"
+
+#include <deque>
+#include <span>
+
+namespace Tolva {
+
+/// All the generators of a level.
+class GeneratorSystem {
+public:
+    void SetData(Board& board, std::span<const GeneratorLayout> generators);
+    void Destroy();
+
+private:
+    /// A deque, because cells point at the generators.
+    std::deque<Generator> _listGenerator;
+};
+
+} // namespace Tolva
