@@ -6,10 +6,12 @@
 #include <string_view>
 
 namespace Tolva::Platform {
-struct Sprite;
+class Sprite;
 }
 
 namespace Tolva {
+
+enum class E_Blocktype;
 
 /// One goal of a level. Shared-owned: flights and icons may outlive the level's goal list.
 class CollectData {
@@ -33,6 +35,7 @@ public:
     char Category() const { return _charCategory; }
     /// The kind within the category as its enumeration's number; 0 for an unknown letter.
     int TypeEnum() const { return _intTypeEnum; }
+    bool IsBlock(E_Blocktype type) const;
     bool IsNormalBlock() const;
 
     /// Whether a piece of this category, kind and colour counts for the goal.

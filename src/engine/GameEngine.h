@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/BoardInput.h"
 #include "engine/E_EngineState.h"
+#include "engine/HintModule.h"
 #include "framework/Prelude.h"
 
 #include <memory>
@@ -13,11 +15,13 @@ namespace Tolva {
 
 class Board;
 class BoardCell;
-class GameItemBase;
 class GameLevelData;
-class HintModule;
 
 /// Plays one level; the rest of the game reaches it through GameManager.
+///
+/// Its object's first child is the board's root, whose own first child is the touch layer. The
+/// fixed step runs the board and the turn machine (GameEngineTurn.cpp); the frame callback reads
+/// input and starts the player's actions (GameEngineActions.cpp).
 class GameEngine : public Behaviour {
 public:
     /// The board's root, under which the display layers lie.
@@ -30,8 +34,13 @@ public:
     static inline Ref<SceneObject> SWAP_EFFECT_BACK_0;
     static inline Ref<SceneObject> SWAP_EFFECT_BACK_1;
 
+    /// The camera that shows the board.
+    Ref<Platform::Camera> gameCamera;
+
     GameEngine();
     ~GameEngine() override;
+
+    // The life of a level
 
     /// Clears the previous level and builds the one loaded into GameState.
     void Init();
@@ -45,8 +54,17 @@ public:
     bool IsGameEnd() const { return _isGameEnd; }
     /// The armed item has accepted its target and can no longer be cancelled.
     bool IsItemRunning() const;
-    /// Nothing moves: board objects, skills, board effects and blocking overlay effects are at rest.
+    /// Board objects, skills, board effects and blocking overlay effects are all at rest.
     bool IsBoardStable() const;
+    /// All goals are met.
+    bool CheckLevelClear() const;
+
+    /// Null before Init and after Clear.
+    Board* CurrentBoard() const { return _board.get(); }
+    HintModule& Hints() { return _moduleHint; }
+    const BoardInput& Input() const { return _input; }
+
+    // Requests from the screens
 
     /// Holds the fixed step and input.
     void SetSuspend(bool value) { _bSuspended = value; }
@@ -63,12 +81,101 @@ public:
     /// StartShuffle with the shuffle item's own effect.
     void StartItemShuffle();
 
+    // The player's actions, started by BoardInput
+
+    /// Starts a combination, a real swap or a fake swap. The player moved `source`'s block.
+    void HandleSwap(BoardCell& source, BoardCell& target);
+    /// Fires the special block in `cell`, for a move.
+    void PopBlock(BoardCell& cell);
+    /// Offers `cell` to the armed item, which stays armed if it refuses.
+    void HandleFirstBoardCellForItem(BoardCell& cell);
+
+    // Ways to end the level at once
+
+    void ClearGame();
+    void FailGameByOutOfMove();
+    void FailGameByNoMorePossibleMove();
+    void FailGameByQuitRequested() { SetStateEnd(); }
+
+protected:
+    void Load(const Fields& fields) override;
+    void OnCreate() override;
+    void OnFixedStep(float delta) override;
+    void OnFrame(float delta) override;
+    void OnQuit() override;
+
 private:
+    // Set-up and tear-down
+    void InitModules();
+    void InitGameState();
+    void InitSwapTrails();
+    void InitBoardGoals();
+    void DestroyLevel();
+
+    // The turn machine
+    void UpdateState();
+    /// What the present state does once the board is stable and no popup holds it.
+    void CompleteState();
+    void SetStateTutorial();
+    void SetStateShowingGravity();
+    void SetStatePreDrop();
+    void SetStateApplyBooster();
+    void SetStateApplyBoosterComplete();
+    /// Ends a turn with the finale, the continue popup, a reshuffle or the player's next turn.
+    /// With `softsuffleallowed`, a board that offers only lone special blocks is reshuffled too.
+    void SetStateUserTurn(bool softsuffleallowed);
+    void SetStateSystem();
+    void SetStateObstacleTurn();
+    void SetStatePreUserTurnObstacleTurn();
+    void SetStateShowingComboToastEffect();
+    void SetStateItemComplete();
+    void SetStateShowingShuffleSlide();
+    void SetStateShuffle();
+    void SetStateOutOfMoveComplete();
+    void SetStatePreFinale();
+    void SetStateFinale();
+    void SetStateEnd() { _enumEngineState = E_EngineState::END; }
+    void ShowFinaleTapHint();
+
+    // Hand-offs to popups. Those that wait set `_bPopupOpened`.
+    void CustomShowStartPopup();
+    void CustomShowTutorialPopup();
+    void CustomShowOutOfMovePopup();
+    void CustomShowNoPossibleMoveSlide();
+    void CustomHandleOutOfMoveFailGame();
+    void CustomHandleClearGame();
+
+    // Actions
+    /// Starts the combination of the two cells' blocks, if they make one.
+    bool CheckCombineSwap(BoardCell& first, BoardCell& second);
+    void SwapCombine();
+    void SwapBlock(BoardCell& first, BoardCell& second);
+    void FakeSwapBlock(BoardCell& first, BoardCell& second);
+    void UseMove();
+    void SkipFinale();
+    void HandleItemSelected();
+    void HandleItemCanceled();
+    /// Lifts the board over the HUD's shade while an item waits for its target.
+    void EnableItemMode(bool enable);
+    /// Switches the item bar's input on or off.
+    void EnableUI(bool active);
+
+    std::shared_ptr<GameLevelData> _levelData;
+    std::unique_ptr<Board> _board;
+    HintModule _moduleHint;
+    BoardInput _input{*this};
+    /// Owns the listeners and popup callbacks of the running level.
+    Lifetime _level;
+
     E_EngineState _enumEngineState = E_EngineState::STANDBY;
+    bool _bInited = false;
     bool _isGameEnd = false;
     bool _bSuspended = false;
     bool _bShowSetting = false;
+    /// A popup that the turn machine waits for is open.
     bool _bPopupOpened = false;
+    /// The finale's "tap to skip" hint has been shown.
+    bool _bShowHavest = false;
 };
 
 } // namespace Tolva

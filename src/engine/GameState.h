@@ -135,7 +135,7 @@ public:
     const std::string& Powerup() const { return _powerup; }
     /// Each "1" of the four characters enables the slot at its position.
     void SetPowerup(std::string flags);
-    bool IsPowerupLocked() const { return _bPowerupLocked; }
+    bool IsPowerupLocked() const { return totalPowerupCounts == 0; }
 
     // Goals. A piece counts for every goal that matches it, at once or through a flight.
 
@@ -171,14 +171,11 @@ public:
     int PickColorFromDropTableCollectDataFirst() const;
 
 private:
-    /// The goals for which such a piece counts.
-    std::vector<std::shared_ptr<CollectData>> FindGoals(char category, int type, int color) const;
-    int GetShownCount(char category, int type, int color) const;
+    void SetMoves(int moves, bool isTween);
 
     int _intCurrentCombo = 0;
     eItemsType _enumSelectedItem{};
     std::string _powerup = "0000";
-    bool _bPowerupLocked = true;
 };
 
 } // namespace Tolva

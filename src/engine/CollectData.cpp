@@ -1,0 +1,155 @@
+#include "engine/CollectData.h"
+
+#include "board/level/BoardCellData.h"
+#include "board/objects/Properties.h"
+#include "engine/GameState.h"
+#include "platform/core/Format.h"
+#include "presentation/goals/IconBinder.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace Tolva {
+namespace {
+
+struct GoalText {
+    char category = 0;
+    char kind = 0;
+    int color = CollectData::ANY_COLOR;
+    int count = 0;
+};
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+/// Two letters, any parameters each led by ".", then ":" and the count. Empty when malformed.
+std::optional<GoalText> ReadGoal(std::string_view text) {
+    const std::vector<std::string_view> halves = Split(text, ':');
+    if (halves.size() < 2) return std::nullopt;
+
+    const std::optional<int> count = Platform::ParseInt(halves[1]);
+    const std::vector<std::string_view> tokens = Split(halves[0], '.');
+    const auto isTooShort = [](std::string_view token) { return token.size() < 2; };
+    if (!count || std::ranges::any_of(tokens, isTooShort)) return std::nullopt;
+
+    GameBoardObjectParameter parameters;
+    parameters.ParseData(std::span(tokens).subspan(1));
+    return GoalText{.category = tokens[0][0], .kind = tokens[0][1], .color = parameters.C, .count = *count};
+}
+
+int KindOf(char category, char letter) {
+    switch (category) {
+        case CollectData::BLOCK:
+            return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForBlock(letter));
+        case CollectData::BLOCK_LAYERED:
+            return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForBlockLayered(letter));
+        case CollectData::TILE:
+            return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForTile(letter));
+        case CollectData::TILE_LAYERED:
+            return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForTileLayered(letter));
+        case CollectData::MISSION:
+            return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForETC(letter));
+        default: return 0;
+    }
+}
+
+template <class Kind>
+std::string_view IconNameOf(int type) {
+    const auto* const record = Properties::Of(static_cast<Kind>(type));
+    return record ? record->iconnamebase : "";
+}
+
+std::string_view IconNameBase(char category, int type) {
+    switch (category) {
+        case CollectData::BLOCK: return IconNameOf<E_Blocktype>(type);
+        case CollectData::BLOCK_LAYERED: return IconNameOf<E_BlockLayeredType>(type);
+        case CollectData::TILE: return IconNameOf<E_Tiletype>(type);
+        case CollectData::TILE_LAYERED: return IconNameOf<E_TileLayeredType>(type);
+        case CollectData::MISSION:
+            return type == static_cast<int>(E_MissionType::GOLDBAR) ? Properties::HIDDEN_OBJECT.iconnamebase
+                                                                    : "";
+        default: return "";
+    }
+}
+
+} // namespace
+
+bool CollectData::IsWellFormed(std::string_view text) {
+    return ReadGoal(text).has_value();
+}
+
+void CollectData::ParseData(std::string_view text) {
+    const GoalText goal = ReadGoal(text).value_or(GoalText{});
+    _charCategory = goal.category;
+    _intTypeEnum = KindOf(goal.category, goal.kind);
+    targetcolor = goal.color;
+    ResetCounts(goal.count);
+
+    GameState& state = GameState::Instance();
+    if (IsBlock(E_Blocktype::BRINGDOWN)) {
+        state.isBringDownLevel = true;
+        state.bringdownRemain = goal.count;
+    } else if (IsBlock(E_Blocktype::JACKINTHEBOX)) {
+        state.isJackInTheBoxLevel = true;
+        state.jackintheboxRemain = goal.count;
+    }
+}
+
+bool CollectData::IsBlock(E_Blocktype type) const {
+    return _charCategory == BLOCK && _intTypeEnum == static_cast<int>(type);
+}
+
+bool CollectData::IsNormalBlock() const {
+    return IsBlock(E_Blocktype::NORMAL);
+}
+
+bool CollectData::CheckTarget(char category, int type, int color) const {
+    return category == _charCategory && type == _intTypeEnum && CheckColor(color);
+}
+
+bool CollectData::CheckColor(int color) const {
+    return targetcolor == ANY_COLOR || targetcolor == color;
+}
+
+bool CollectData::CheckTargetComplete(char category, int type, int color) const {
+    return CheckTarget(category, type, color) && _intCurrentCount <= 0;
+}
+
+void CollectData::SetCurrentcount(int count) {
+    _intCurrentCount = count;
+    VALUE_CHANGED.Emit(count);
+}
+
+void CollectData::AddToCounts(int amount) {
+    currentRealCount += amount;
+    SetCurrentcount(_intCurrentCount + amount);
+}
+
+void CollectData::ResetCounts(int count) {
+    targetcount = count;
+    currentRealCount = count;
+    SetCurrentcount(count);
+}
+
+std::string CollectData::GetIconPrefabString() {
+    if (IsBlock(E_Blocktype::RAINBOW) || IsBlock(E_Blocktype::BRINGDOWN)) targetcolor = ANY_COLOR;
+
+    std::string name(IconNameBase(_charCategory, _intTypeEnum));
+    if (!name.empty() && targetcolor != ANY_COLOR) name += "_" + std::to_string(targetcolor);
+    return name;
+}
+
+const Platform::Sprite* CollectData::GetTargetIcon() {
+    if (!spriteIcon) spriteIcon = IconBinder::Instance().GetIconSprite("ICON_" + GetIconPrefabString());
+    return spriteIcon;
+}
+
+} // namespace Tolva

@@ -1,0 +1,22 @@
+#include "engine/PowerUpSlotData.h"
+
+#include "board/BoardTypes.h"
+
+#include <algorithm>
+
+namespace Tolva {
+
+PowerUpSlotData::PowerUpSlotData() : maketype(E_Blocktype::BOOMERANG) {}
+
+void PowerUpSlotData::SetCurrenttargetcount(int count) {
+    _shownCount = std::min(count, targetcount);
+    VALUE_CHANGED.Emit(_shownCount);
+}
+
+void PowerUpSlotData::Apply() {
+    currentRealCount = 0;
+    SetCurrenttargetcount(0);
+    APPLY_POWERUP.Emit();
+}
+
+} // namespace Tolva
