@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "platform/core/Clock.h"
 #include "services/analytics/AnalyticsTypes.h"
 
 /// The capture records: they carry values from the moment something happens to the moment its event
@@ -12,7 +12,7 @@ namespace Tolva {
 
 /// The level being played, from its start popup to its end, retries included.
 struct FBAppEvent_LvCompleteData {
-    std::chrono::system_clock::time_point startTime;
+    Platform::UtcTime startTime;
     int StartLevel = 0;
     int InitMove = 0;
     int UseItemShuffle = 0;
@@ -31,7 +31,7 @@ struct FBAppEvent_LvCompleteData {
     int RemainMoveCount = 0;
     bool IsLvCompleted = false;
     int PurchaseLifeCount = 0;
-    std::chrono::system_clock::time_point LvCompleteDateTime;
+    Platform::UtcTime LvCompleteDateTime;
 
     /// Starts counting anew; the level's number, its move budget and `PlayingTime` are kept.
     void Initlize();
@@ -53,7 +53,7 @@ struct FBAppEvent_LvCompleteData {
 
 /// The session: the time since the app last came to the front.
 struct FBAppEvent_AppOpenData {
-    std::chrono::system_clock::time_point AppStartTime;
+    Platform::UtcTime AppStartTime;
     int SessionLvPlayCount = 0;
 
     void Initlize();
