@@ -39,6 +39,7 @@ protected:
 private:
     double Now() const;
     float Elapsed() const;
+    float Length() const;
 
     std::shared_ptr<const StateSet> _states;
     const Clip* _clip = nullptr;

@@ -30,7 +30,7 @@ struct Track {
     Curve<std::shared_ptr<Sprite>> sprite;
     std::optional<float> emit; ///< when the object's particles start
 
-    /// `time` is the place in the clip, `elapsed` the time since it started, which goes on after its end.
+    /// `time` is the place in the clip; `elapsed` goes on past the end of a clip that does not loop.
     void Apply(float time, float elapsed, Pose& pose) const;
 };
 

@@ -26,7 +26,6 @@ public:
 protected:
     void Load(const Fields& fields) override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     struct Birthplace {

@@ -98,7 +98,7 @@ public:
 
 private:
     void Resume(bool endOfFrame);
-    void Step(RunningRoutine& running) const;
+    static void Step(RunningRoutine& running);
 
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
 };

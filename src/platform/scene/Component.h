@@ -30,7 +30,7 @@ public:
     /// Removes the component at the end of the frame.
     void Destroy();
 
-    /// Called by the renderer on a live component before its object is placed: write poses here.
+    /// Called by the renderer before the object is placed, on disabled components too: write poses here.
     virtual void OnPose(std::uint32_t /*drawing*/) {}
     /// Called by the renderer on a live component once its object is placed, before the object's children.
     virtual void OnDraw(DrawContext& /*context*/) {}

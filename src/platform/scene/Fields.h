@@ -95,6 +95,7 @@ private:
     void Into(Vec2& target) const;
     void Into(Vec3& target) const;
     void Into(Color& target) const;
+    void Into(Layer& target) const;
     void Into(Ref<SceneObject>& target) const;
 
     template <std::derived_from<Component> T>

@@ -23,8 +23,8 @@ public:
         _factories[std::move(name)] = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
 
-    /// Null for an unknown name.
-    std::unique_ptr<Component> Make(std::string_view name) const;
+    bool Knows(const std::string& name) const { return _factories.contains(name); }
+    std::unique_ptr<Component> Make(const std::string& name) const { return _factories.at(name)(); }
 
     /// For tools that show content without the game: unknown types are left out instead of refused.
     bool skipUnknown = false;

@@ -1,0 +1,90 @@
+#include "platform/anim/Clip.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
+
+namespace Tolva::Platform {
+namespace {
+
+/// Gives the time of the track's last key.
+float ReadTrack(const Fields& fields, Track& track) {
+    float endTime = 0;
+    const auto read = [&](auto& curve, std::string_view name) {
+        curve.Read(fields, name);
+        endTime = std::max(endTime, curve.EndTime());
+    };
+    track.path = fields.Key();
+    read(track.x, "x");
+    read(track.y, "y");
+    read(track.rotation, "rotation");
+    read(track.scale, "scale");
+    read(track.scaleX, "scaleX");
+    read(track.scaleY, "scaleY");
+    read(track.alpha, "alpha");
+    read(track.glow, "glow");
+    read(track.color, "color");
+    read(track.visible, "visible");
+    read(track.sprite, "sprite");
+    fields.Read("emit", track.emit);
+    return endTime;
+}
+
+void BuildOn(const Fields& name, Clip& clip) {
+    const auto file = name.As<std::shared_ptr<ClipFile>>();
+    if (!file) return;
+    clip.length = std::max(clip.length, file->clip.length);
+    clip.loop = clip.loop || file->clip.loop;
+    if (clip.next.empty()) clip.next = file->clip.next;
+    clip.tracks.insert(clip.tracks.end(), file->clip.tracks.begin(), file->clip.tracks.end());
+}
+
+} // namespace
+
+void Track::Apply(float time, float elapsed, Pose& pose) const {
+    pose.offset += {x.At(time), y.At(time)};
+    pose.rotation += rotation.At(time);
+    pose.scale = pose.scale * Vec2{scaleX.At(time, 1), scaleY.At(time, 1)} * scale.At(time, 1);
+    pose.tint = pose.tint * color.At(time);
+    pose.tint.a *= Clamp01(alpha.At(time, 1));
+    pose.glow += glow.At(time);
+    if (!visible.IsEmpty()) pose.visible = visible.At(time);
+    if (!sprite.IsEmpty()) pose.sprite = sprite.At(time).get();
+    if (emit) pose.emitterAge = elapsed - *emit;
+}
+
+Clip Clip::Parse(const Fields& fields) {
+    Clip clip;
+    if (fields.IsText()) {
+        BuildOn(fields, clip);
+        return clip;
+    }
+    if (const auto bases = fields.Member("clip")) {
+        for (const Fields& name : bases->IsList() ? bases->Elements() : std::vector{*bases})
+            BuildOn(name, clip);
+    }
+    if (const auto tracks = fields.Member("tracks")) {
+        for (const Fields& track : tracks->Members()) {
+            clip.length = std::max(clip.length, ReadTrack(track, clip.tracks.emplace_back()));
+        }
+    }
+    fields.Read("length", clip.length);
+    fields.Read("loop", clip.loop);
+    fields.Read("next", clip.next);
+    return clip;
+}
+
+std::shared_ptr<ClipFile> ClipFile::Load(Assets& assets, const std::string& path) {
+    const std::string fileName = path + ".json";
+    const std::shared_ptr<Json> json = assets.ReadJson(fileName);
+    if (!json) return nullptr;
+
+    std::set<const Json*> visited;
+    const Fields::Source source{.place = fileName, .visited = &visited};
+    const Fields fields(*json, source);
+    auto file = std::make_shared<ClipFile>();
+    file->clip = Clip::Parse(fields);
+    fields.RefuseUnread();
+    return file;
+}
+
+} // namespace Tolva::Platform
