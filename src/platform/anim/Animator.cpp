@@ -55,6 +55,7 @@ void Animator::Load(const Fields& fields) {
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
+    _baseLead += Elapsed();
     _clip = nullptr;
     _stateName = {};
     if (HasState(state)) {
@@ -63,6 +64,10 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         _stateName = name;
     } else {
         Log::Error("{0} has no animation state \"{1}\"", Object().FullPath(), state);
+    }
+    if (_clip && !_clip->over) {
+        _base = _clip;
+        _baseLead = 0;
     }
     _loop = _clip && _clip->loop;
     _heldAt = Now();
@@ -99,15 +104,20 @@ void Animator::OnDisable() {
     _heldAt = Now();
     if (Object().IsActiveInHierarchy()) return;
     _restart = true;
+    _base = nullptr;
     _clip = nullptr;
     _stateName = {};
 }
 
 void Animator::OnPose(std::uint32_t drawing) {
     if (!_clip) return;
-    const Clip* clip = _clip;
-    bool loop = _loop;
-    float elapsed = Elapsed();
+    if (_clip->over && _base)
+        ApplyClip(_base, _base->loop, Elapsed() + static_cast<float>(_baseLead), _baseBinding, drawing);
+    ApplyClip(_clip, _loop, Elapsed(), _binding, drawing);
+}
+
+void Animator::ApplyClip(const Clip* clip, bool loop, float elapsed, Binding& binding,
+                         std::uint32_t drawing) {
     while (!loop && !clip->next.empty() && elapsed > clip->length) {
         elapsed -= std::max(clip->length, ShortestLength);
         clip = &_states->clips.at(clip->next);
@@ -115,13 +125,13 @@ void Animator::OnPose(std::uint32_t drawing) {
     }
     if (loop && clip->length > 0) elapsed = std::fmod(elapsed, clip->length);
 
-    if (std::exchange(_boundClip, clip) != clip) {
-        _boundObjects.clear();
-        for (const Track& track : clip->tracks) _boundObjects.emplace_back(Object().Find(track.path));
+    if (std::exchange(binding.clip, clip) != clip) {
+        binding.objects.clear();
+        for (const Track& track : clip->tracks) binding.objects.emplace_back(Object().Find(track.path));
     }
     const float time = std::min(elapsed, clip->length);
-    for (std::size_t i = 0; i < _boundObjects.size(); ++i) {
-        if (SceneObject* object = _boundObjects[i])
+    for (std::size_t i = 0; i < binding.objects.size(); ++i) {
+        if (SceneObject* object = binding.objects[i])
             clip->tracks[i].Apply(time, elapsed, object->PoseFor(drawing));
     }
 }

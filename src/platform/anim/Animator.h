@@ -37,6 +37,13 @@ protected:
     void SetLooping(bool loop) { _loop = loop; }
 
 private:
+    /// The objects that the tracks of a clip move, found once.
+    struct Binding {
+        const Clip* clip = nullptr;
+        std::vector<Ref<SceneObject>> objects;
+    };
+
+    void ApplyClip(const Clip* clip, bool loop, float elapsed, Binding& binding, std::uint32_t drawing);
     double Now() const;
     float Elapsed() const;
     float Length() const;
@@ -49,8 +56,11 @@ private:
     double _heldAt = 0;   ///< while not live
     bool _restart = true; ///< the next `OnEnable` starts the default state
 
-    const Clip* _boundClip = nullptr;
-    std::vector<Ref<SceneObject>> _boundObjects; ///< one for each track of `_boundClip`
+    const Clip* _base = nullptr; ///< the last clip that does not play over another
+    double _baseLead = 0;        ///< seconds by which `_base` started before the current clip
+
+    Binding _binding;
+    Binding _baseBinding;
 };
 
 /// A cut-out figure: its bones are child objects, moved by named animations on one track.

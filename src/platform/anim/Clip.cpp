@@ -20,6 +20,8 @@ float ReadTrack(const Fields& fields, Track& track) {
     read(track.scale, "scale");
     read(track.scaleX, "scaleX");
     read(track.scaleY, "scaleY");
+    read(track.width, "width");
+    read(track.height, "height");
     read(track.alpha, "alpha");
     read(track.glow, "glow");
     read(track.color, "color");
@@ -34,6 +36,7 @@ void BuildOn(const Fields& name, Clip& clip) {
     if (!file) return;
     clip.length = std::max(clip.length, file->clip.length);
     clip.loop = clip.loop || file->clip.loop;
+    clip.over = clip.over || file->clip.over;
     if (clip.next.empty()) clip.next = file->clip.next;
     clip.tracks.insert(clip.tracks.end(), file->clip.tracks.begin(), file->clip.tracks.end());
 }
@@ -44,6 +47,7 @@ void Track::Apply(float time, float elapsed, Pose& pose) const {
     pose.offset += {x.At(time), y.At(time)};
     pose.rotation += rotation.At(time);
     pose.scale = pose.scale * Vec2{scaleX.At(time, 1), scaleY.At(time, 1)} * scale.At(time, 1);
+    pose.size += {width.At(time), height.At(time)};
     pose.tint = pose.tint * color.At(time);
     pose.tint.a *= Clamp01(alpha.At(time, 1));
     pose.glow += glow.At(time);
@@ -69,6 +73,7 @@ Clip Clip::Parse(const Fields& fields) {
     }
     fields.Read("length", clip.length);
     fields.Read("loop", clip.loop);
+    fields.Read("over", clip.over);
     fields.Read("next", clip.next);
     return clip;
 }

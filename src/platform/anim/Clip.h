@@ -23,6 +23,8 @@ struct Track {
     Curve<float> scale;
     Curve<float> scaleX;
     Curve<float> scaleY;
+    Curve<float> width;
+    Curve<float> height;
     Curve<float> alpha;
     Curve<float> glow;
     Curve<Color> color;
@@ -38,7 +40,8 @@ struct Track {
 struct Clip {
     float length = 0; ///< seconds; the last key's time unless given
     bool loop = false;
-    std::string next; ///< the state whose look follows when this one has played through
+    bool over = false; ///< plays on top of the last state that is not marked so
+    std::string next;  ///< the state whose look follows when this one has played through
     std::vector<Track> tracks;
 
     /// From a clip file's name, or from a definition, which may build on clip files.

@@ -14,6 +14,7 @@ struct Pose {
     Vec2 offset;                     ///< added to the local position
     float rotation = 0;              ///< degrees, added
     Vec2 scale{1, 1};                ///< multiplied
+    Vec2 size;                       ///< added to the size of a stretched `Sprite`
     Color tint;                      ///< multiplied; children inherit it
     float glow = 0;                  ///< 0 to 1: the object's picture is added over itself that strongly
     const Sprite* sprite = nullptr;  ///< shown in place of the graphic's own
