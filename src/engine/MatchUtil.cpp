@@ -42,19 +42,6 @@ void MergeIntoOrigin(const MatchInfo& match, const std::vector<BoardCell*>& cell
     }
 }
 
-/// The special block that a match makes; NONE for a plain run of three.
-E_Blocktype SpecialMadeBy(const MatchInfo& match) {
-    switch (match.GetMatchResultType()) {
-        case E_MATCHTYPE::NORMAL_WILD: return E_Blocktype::RAINBOW;
-        case E_MATCHTYPE::NORMAL_BOMB: return E_Blocktype::BOMB;
-        case E_MATCHTYPE::NORMAL_LINE:
-            // A line block clears across the run that made it.
-            return match.rowMatch > match.colMatch ? E_Blocktype::VERTICAL : E_Blocktype::HORIZONTAL;
-        case E_MATCHTYPE::NROMAL_PLANE: return E_Blocktype::BOOMERANG;
-        default: return E_Blocktype::NONE;
-    }
-}
-
 void MergeIntoSpecial(const MatchInfo& match, E_Blocktype special) {
     const bool isPlane = special == E_Blocktype::BOOMERANG;
     MergeRelatedBlocks(match);
@@ -72,6 +59,18 @@ void MergeIntoSpecial(const MatchInfo& match, E_Blocktype special) {
 
 bool CheckMatch(const std::optional<MatchInfo>& matchinfo) {
     return matchinfo && matchinfo->isMatchableSet();
+}
+
+E_Blocktype SpecialMadeBy(const MatchInfo& match) {
+    switch (match.GetMatchResultType()) {
+        case E_MATCHTYPE::NORMAL_WILD: return E_Blocktype::RAINBOW;
+        case E_MATCHTYPE::NORMAL_BOMB: return E_Blocktype::BOMB;
+        case E_MATCHTYPE::NORMAL_LINE:
+            // A line block clears across the run that made it.
+            return match.rowMatch > match.colMatch ? E_Blocktype::VERTICAL : E_Blocktype::HORIZONTAL;
+        case E_MATCHTYPE::NROMAL_PLANE: return E_Blocktype::BOOMERANG;
+        default: return E_Blocktype::NONE;
+    }
 }
 
 void HandleMatch(std::optional<MatchInfo> matchinfo, bool isuserswap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardTypes.h"
 #include "engine/MatchInfo.h"
 
 #include <optional>
@@ -9,6 +10,9 @@ namespace Tolva::MatchUtil {
 
 /// Whether the record exists and holds a run or a square.
 bool CheckMatch(const std::optional<MatchInfo>& matchinfo);
+
+/// The special block that a match makes; NONE for a plain run of three.
+E_Blocktype SpecialMadeBy(const MatchInfo& match);
 
 /// Resolves the match, if there is one. Called by the board for each cell whose swap or fall has
 /// ended; a match that is not the player's own adds one to the combo.
