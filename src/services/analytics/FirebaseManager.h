@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ManagerBase.h"
+#include "platform/sdk/AnalyticsSdks.h"
+
+namespace Tolva::Manager {
+
+class FirebaseManagerSetting : public ManagerSettingBase {};
+
+/// Logs events with the app-analytics service.
+class FirebaseManager final : public GlobalManagerBase<FirebaseManagerSetting> {
+public:
+    /// Logs the event with every value as text. Dropped while offline.
+    void ActEvent(const std::string& logName, const Platform::EventParams& params);
+};
+
+} // namespace Tolva::Manager

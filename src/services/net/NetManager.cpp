@@ -1,0 +1,134 @@
+#include "services/net/NetManager.h"
+
+#include <exception>
+
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/core/Log.h"
+
+namespace Tolva::Manager {
+namespace {
+
+/// Stamps the request with the player and the version and hands it to the HTTP client.
+/// Null when it could not be built.
+std::shared_ptr<const Platform::HttpTransfer> Send(Net::NetRequester& request, bool authorize) {
+    try {
+        const auto stamp = [](auto& record) {
+            record.userId = Global::UserMgr().TryGetUserID().value_or(0);
+            record.appVersion = Global::GetFullVersion();
+        };
+        std::visit(stamp, request.ReqProtocol);
+
+        Platform::HttpRequest http;
+        http.method = request.HttpMethods;
+        http.url = request.Uri;
+        http.timeout = NetManager::RequestTimeOut;
+        http.headers.emplace_back(NetManager::HeaderName, NetManager::HeaderValue);
+        if (authorize)
+            http.headers.emplace_back("Authorization", "Bearer " + Global::UserMgr().ProtocolToken);
+        if (http.method != Platform::HttpMethod::Get) http.body = Net::Serialize(request.ReqProtocol);
+
+        Global::Instance().AddSizeLog(static_cast<int>(http.body.size()));
+        return Platform::Runtime::Get<Platform::HttpClient>().Send(std::move(http));
+    } catch (const std::exception& error) {
+        Platform::Log::Error("cannot send the request to {0}: {1}", request.Uri, error.what());
+        return nullptr;
+    }
+}
+
+template <class T>
+T TakeFirst(std::deque<T>& queue) {
+    T first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+} // namespace
+
+void NetManager::OnAppEnd() {
+    _reqQueue.clear();
+    _reqQueue_NoneRes.clear();
+    _current.reset();
+    _transfer.reset();
+    GlobalManagerBase::OnAppEnd();
+}
+
+void NetManager::OnUpdate(float /*dt*/) {
+    if (_current) {
+        if (!_transfer->IsDone()) return;
+        const auto transfer = _transfer;
+        EndRequest(transfer->state == Platform::HttpState::Finished ? &transfer->response : nullptr);
+        return;
+    }
+    if (!Global::IsConnected()) return;
+
+    if (!_reqQueue.empty()) {
+        StartRequest(TakeFirst(_reqQueue));
+    } else if (!_reqQueue_NoneRes.empty()) {
+        Net::NetRequester request = TakeFirst(_reqQueue_NoneRes);
+        Send(request, false);
+    }
+}
+
+void NetManager::Request(Net::NetRequester request, OnResponseDelegate response, OnNetResultDelegate result,
+                         bool showLoading) {
+    if (!Global::IsConnected()) {
+        result(eStatusCode::LostConnect);
+        return;
+    }
+    ReqQueued queued{std::move(request), showLoading, std::move(response), std::move(result)};
+    if (IsNetAction()) {
+        _reqQueue.push_back(std::move(queued));
+    } else {
+        StartRequest(std::move(queued));
+    }
+}
+
+void NetManager::Request_NoneRes(Net::NetRequester request) {
+    if (!Global::IsConnected()) return;
+    if (IsNetAction() || !_reqQueue_NoneRes.empty()) {
+        _reqQueue_NoneRes.push_back(std::move(request));
+    } else {
+        Send(request, false);
+    }
+}
+
+void NetManager::ClearAction() {
+    if (_current) EndRequest(nullptr);
+}
+
+void NetManager::StartRequest(ReqQueued request) {
+    // Decided only now, because a login that was ahead in the queue may have brought the token. Without
+    // one the server's 401 would throw the player out to the title.
+    const bool isPush = std::holds_alternative<SyncPostRequestProtocol>(request.Request.ReqProtocol);
+    if (isPush && Global::UserMgr().ProtocolToken.empty()) {
+        request.Result(eStatusCode::LostConnect);
+        return;
+    }
+
+    _transfer = Send(request.Request, true);
+    if (!_transfer) {
+        request.Result(eStatusCode::TimeOut);
+        return;
+    }
+    _isNetAction = true;
+    _current = std::move(request);
+    if (_current->ShowLoading) Global::WidgetMgr().ShowWaitNetwork();
+}
+
+void NetManager::EndRequest(const Platform::HttpResponse* response) {
+    const ReqQueued request = *std::exchange(_current, std::nullopt);
+    _transfer.reset();
+    if (request.ShowLoading) Global::WidgetMgr().HideWaitNetwork();
+
+    if (!response) {
+        request.Result(eStatusCode::TimeOut);
+    } else if (request.Response) {
+        request.Response(static_cast<eStatusCode>(response->status), response->headers,
+                         Net::ParseReply(request.Request.ReqProtocol, response->body), request.Result);
+    }
+    _isNetAction = false;
+}
+
+} // namespace Tolva::Manager

@@ -1,0 +1,186 @@
+#include "services/store/IAPManager.h"
+
+#include <algorithm>
+
+#include "data/tables/GameDataManager.h"
+#include "data/user/UserManager.h"
+#include "framework/Constants.h"
+#include "framework/Global.h"
+#include "framework/page/PageManager.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "services/analytics/ThirdPartyAdapter.h"
+
+namespace Tolva::Manager {
+namespace {
+
+using Platform::Purchase;
+using Platform::PurchaseFailureReason;
+
+/// The last transaction granted. It is saved with its goods, so a purchase whose confirmation never
+/// reached the store is not granted a second time.
+constexpr const char* LastGrantKey = "tolva_lastGrantedPurchase";
+
+Platform::Preferences& Preferences() {
+    return Platform::Runtime::Get<Platform::Preferences>();
+}
+
+const IAPGoods* FindOffer(std::string_view productId) {
+    const auto& tables = Global::GameDataMgr();
+    const auto* offers = tables.GetIAPGoodsListOrNull();
+    if (!offers) return nullptr;
+    const auto offer = std::ranges::find_if(*offers, [&](const IAPGoods& row) {
+        return tables.GetIAPProductOrNull(row.iapId).productId == productId;
+    });
+    return offer == offers->end() ? nullptr : &*offer;
+}
+
+/// A grant made any earlier could be overwritten by the record that the title pulls.
+bool IsPastTitle() {
+    const auto& pages = Global::PageMgr();
+    const std::string& scene = Platform::TheScene().Name();
+    return !pages.IsTransitioning() &&
+           (scene == Constants::LOBBY_SCENE_NAME || scene == Constants::INGAME_SCENE_NAME);
+}
+
+} // namespace
+
+void IAPManager::OnAppStart(ManagerSettingBase* managerSetting) {
+    GlobalManagerBase::OnAppStart(managerSetting);
+    InitializePurchasing();
+}
+
+void IAPManager::OnAppEnd() {
+    if (_store) _store->Disconnect();
+    _isStoreInitialized = false;
+    _purchaseArgs.reset();
+    GlobalManagerBase::OnAppEnd();
+}
+
+void IAPManager::OnUpdate(float /*dt*/) {
+    ConfirmSavedGrants();
+    if (_ungranted.empty() || !_unconfirmed.empty() || !IsPastTitle()) return;
+
+    const Purchase purchase = _ungranted.front();
+    _ungranted.erase(_ungranted.begin());
+    Grant(purchase, [this](const Purchase& paid) {
+        PurchaseComplate();
+        GrantOffer(paid.product.id);
+    });
+}
+
+bool IAPManager::BuyProduct(std::string_view productID, SuccessHandler success, FailureHandler fail) {
+    const Platform::Product* product = GetProduct(productID);
+    if (_purchaseInProgress || !product || !product->availableToPurchase) return false;
+
+    Global::WidgetMgr().ShowWaitNetwork();
+    _purchaseInProgress = RunningBuy{product->id, std::move(success), std::move(fail)};
+    _store->InitiatePurchase(*product);
+    return true;
+}
+
+std::string IAPManager::FindProducts(std::string_view strProductID) const {
+    const Platform::Product* product = GetProduct(strProductID);
+    return product ? product->localizedPriceText : std::string();
+}
+
+const Platform::Product* IAPManager::GetProduct(std::string_view id) const {
+    if (!_isStoreInitialized) return nullptr;
+    const auto products = _store->Products();
+    const auto product = std::ranges::find(products, id, &Platform::Product::id);
+    return product == products.end() ? nullptr : &*product;
+}
+
+void IAPManager::PurchaseComplate() {
+    const std::optional<Purchase> purchase = std::exchange(_purchaseArgs, std::nullopt);
+    if (!purchase) return;
+    ThirdPartyAdapter::SendAppsflyer_PurchaseComplate(*purchase);
+    ThirdPartyAdapter::SendBraze_PurchaseComplate(*purchase, purchase->product.id);
+    ThirdPartyAdapter::SendAppEvent_Pay(purchase->product.id);
+}
+
+void IAPManager::GrantOffer(std::string_view productId) {
+    const IAPGoods* offer = FindOffer(productId);
+    if (!offer) return;
+    Global::UserMgr().BuyInAppItem(*offer);
+    Global::RequestSyncPost({});
+}
+
+void IAPManager::RestorePurchases() {
+    if (_isStoreInitialized && Platform::TheDevice().platform == Platform::PlatformKind::IOS) {
+        _store->RestoreTransactions();
+    }
+}
+
+void IAPManager::OnInitializeFailed(Platform::InitializationFailureReason reason) {
+    _isStoreInitialized = false;
+    if (!_purchaseInProgress) return;
+
+    using enum Platform::InitializationFailureReason;
+    PurchaseFailureReason failure = PurchaseFailureReason::Unknown;
+    if (reason == PurchasingUnavailable) failure = PurchaseFailureReason::PurchasingUnavailable;
+    if (reason == NoProductsAvailable) failure = PurchaseFailureReason::ProductUnavailable;
+    if (reason == AppNotKnown) failure = PurchaseFailureReason::UserCancelled;
+    EndBuy().onFailure(failure);
+}
+
+Platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
+    if (IsKnown(purchase)) return Platform::PurchaseProcessingResult::Pending;
+    if (Preferences().GetString(LastGrantKey) == purchase.transactionId) {
+        return Platform::PurchaseProcessingResult::Complete;
+    }
+
+    if (_purchaseInProgress && _purchaseInProgress->productId == purchase.product.id) {
+        Grant(purchase, EndBuy().onSuccess);
+    } else if (FindOffer(purchase.product.id)) {
+        _ungranted.push_back(purchase);
+    } else {
+        Platform::Log::Warning("the purchase of {0} stays open: no offer sells it", purchase.product.id);
+    }
+    return Platform::PurchaseProcessingResult::Pending;
+}
+
+void IAPManager::OnPurchaseFailed(const Platform::Product& product, PurchaseFailureReason reason) {
+    if (_purchaseInProgress && _purchaseInProgress->productId == product.id) EndBuy().onFailure(reason);
+}
+
+void IAPManager::InitializePurchasing() {
+    if (!CheckPlatform(true)) return;
+
+    const bool isIos = Platform::TheDevice().platform == Platform::PlatformKind::IOS;
+    std::vector<Platform::ProductDefinition> catalogue;
+    if (const auto* rows = Global::GameDataMgr().GetIAPListOrNull()) {
+        for (const IAP& row : *rows)
+            catalogue.push_back({row.productId, isIos ? row.iosPrice : row.aosPrice});
+    }
+    _store = &Platform::Runtime::Get<Platform::Store>();
+    _store->Initialize(std::move(catalogue), *this);
+}
+
+IAPManager::RunningBuy IAPManager::EndBuy() {
+    Global::WidgetMgr().HideWaitNetwork();
+    return *std::exchange(_purchaseInProgress, std::nullopt);
+}
+
+bool IAPManager::IsKnown(const Purchase& purchase) const {
+    const auto isSame = [&](const Purchase& other) { return other.transactionId == purchase.transactionId; };
+    return std::ranges::any_of(_ungranted, isSame) || std::ranges::any_of(_unconfirmed, isSame);
+}
+
+void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
+    _purchaseArgs = purchase;
+    grant(purchase);
+    Preferences().SetString(LastGrantKey, purchase.transactionId);
+    Preferences().Save();
+    _unconfirmed.push_back(purchase);
+    ConfirmSavedGrants();
+}
+
+void IAPManager::ConfirmSavedGrants() {
+    if (_unconfirmed.empty() || !Preferences().Flush()) return;
+    for (const Purchase& purchase : std::exchange(_unconfirmed, {})) _store->ConfirmPendingPurchase(purchase);
+}
+
+} // namespace Tolva::Manager
