@@ -1,6 +1,9 @@
 #pragma once
 
+#include <list>
+
 #include "framework/Prelude.h"
+#include "presentation/BorrowedSkin.h"
 
 namespace Tolva {
 
@@ -20,8 +23,8 @@ public:
     /// on the board, which may be torn down already. May be called twice.
     void Destroy();
 
-    /// Starts the skill; most do their first board work here.
-    virtual void Ignite() = 0;
+    /// Starts the skill, at once or after `fuse` seconds of frame time.
+    void Ignite(float fuse = 0);
 
     /// One fixed step of `delta` seconds. Called only while the skill is ignited and not done.
     virtual void UpdateMe(float /*delta*/) {}
@@ -37,15 +40,28 @@ public:
     bool IsCarpet = false;
 
 protected:
-    virtual void ReleaseSkins() {}
+    /// Most skills do their first board work here.
+    virtual void OnIgnite() = 0;
+
+    /// An empty place for a skin. Whatever it holds goes back to its pool in `Destroy`.
+    BorrowedSkin& AddSkin() { return _skins.emplace_back(); }
 
     /// Lays carpet on `cell` when the skill spreads it and the cell can take it.
     void SpreadCarpet(BoardCell& cell) const;
 
+    /// Whether the block in `cell` is being popped by something that spreads carpet.
+    static bool IsPoppedByCarpet(const BoardCell& cell);
+    /// Whether a special block that goes off in `cell` spreads carpet, from its floor or its cause.
+    static bool StartsCarpet(const BoardCell& cell);
+    static void Glow(BoardCell& cell);
+
     Board& _board;
 
-    /// Owner of every tween, timer and animation completion of the skill.
+    /// Owner of the skill's tweens and timers.
     Lifetime _lifetime;
+
+private:
+    std::list<BorrowedSkin> _skins;
 };
 
 } // namespace Tolva

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -45,7 +44,7 @@ public:
     void AddVerticalRemoveSkill(Board& board, BoardCell& origin, const LineSweep& sweep);
     void AddHorizontalRemoveSkill(Board& board, BoardCell& origin, const LineSweep& sweep);
     void AddBombSkill(Board& board, BoardCell& origin, bool noEffect, bool isCarpet);
-    /// Shows the blast at once; the cells are hit a quarter of a second later.
+    /// Shows the blast and counts as running at once; the cells are hit a quarter of a second later.
     void AddBombSkill2(Board& board, BoardCell& origin, bool isCarpet);
     void AddBonusBombSkill(Board& board, BoardCell& origin);
     void AddRainbowSkill(Board& board, BoardCell& origin, RainbowBlock& block, bool isCarpet);
@@ -78,7 +77,7 @@ public:
     /// The result stays readable until the level is torn down.
     ColorBombProjectile& AddColorBombProjectileSkill(Board& board, Vec2 origin, BlockBase& target,
                                                      E_Blocktype type, int color);
-    void AddBringDownColorBombSkill(Board& board, BoardCell& origin, BringdownBlock& block);
+    void AddBringDownColorBombSkill(Board& board, BringdownBlock& block);
 
     // The bomb item and the flow of a level.
     void AddBombItemSkill(Board& board, BoardCell& origin, bool isCarpet);
@@ -95,9 +94,13 @@ private:
     template <class Skill, class... Args>
     void StartWithMatchSound(Args&&... args);
 
+    void DestroyRunningSkills();
+
     bool _bInited = false;
     /// The running skills, in the order they were added.
     std::vector<GameSkillBase*> _listSkills;
+    /// Those found done during a pass; empty between passes.
+    std::vector<GameSkillBase*> _listSkillsToDispose;
     /// Every skill of the level, running or retired.
     std::vector<std::unique_ptr<GameSkillBase>> _levelSkills;
 };

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string_view>
-
 #include "data/ItemTypes.h"
-#include "framework/Prelude.h"
 #include "presentation/BorrowedSkin.h"
 
 namespace Tolva {
@@ -15,17 +12,17 @@ class BoardCell;
 /// does its work. It spends nothing: the item bar does that when the item turn completes.
 class GameItemBase {
 public:
-    explicit GameItemBase(eItemsType type) : _type(type) {}
     GameItemBase(const GameItemBase&) = delete;
     GameItemBase& operator=(const GameItemBase&) = delete;
     virtual ~GameItemBase() = default;
 
     /// Gives back the animation object; the item does nothing more. May be called twice.
-    void Destroy();
+    void Destroy() { _actionEffect.Release(); }
     void Cancel() { Destroy(); }
 
-    /// Starts the item on `target`. False, and nothing happens, when that is no valid target.
-    virtual bool TryExecute(Board& board, BoardCell& target) = 0;
+    /// Starts the item on `target`. False, and nothing happens, when that is no valid target or
+    /// the item has one already.
+    bool TryExecute(Board& board, BoardCell& target);
     virtual bool ValidateTarget(const BoardCell& target) const = 0;
 
     eItemsType Type() const { return _type; }
@@ -36,9 +33,24 @@ public:
     bool IsDone = false;
 
 protected:
-    eItemsType _type;
+    /// How the item shows over its target.
+    struct Look {
+        SkinName skin;
+        float depth = 0;
+        /// Played as it takes aim; empty for none.
+        std::string_view sound;
+    };
+
+    GameItemBase(eItemsType type, const Look& look) : _type(type), _look(look) {}
+
+    /// The item has taken aim.
+    virtual void OnEffectComplete(Board& board, BoardCell& target) = 0;
+
     BorrowedSkin _actionEffect;
-    Lifetime _lifetime;
+
+private:
+    eItemsType _type;
+    Look _look;
 };
 
 } // namespace Tolva

@@ -1,0 +1,129 @@
+#include "skills/flow/SkillFinale.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/Board.h"
+#include "board/GameBoardManager.h"
+#include "board/blocks/BlockBase.h"
+#include "engine/GameState.h"
+#include "framework/util/TolvaUtils.h"
+#include "platform/core/Random.h"
+#include "presentation/IngameSound.h"
+#include "presentation/effects/GameEffectManager.h"
+#include "presentation/overlay/GameSceneEffectManager.h"
+#include "skills/BlockChanges.h"
+#include "skills/GameSkillManager.h"
+
+namespace Tolva {
+
+namespace {
+
+/// What a move can become, each as likely as the others.
+constexpr std::array kSpecials{E_Blocktype::HORIZONTAL, E_Blocktype::VERTICAL, E_Blocktype::BOMB,
+                               E_Blocktype::BOOMERANG};
+
+constexpr float kPause = 0.5F;
+constexpr float kPauseAfterVolley = 1;
+constexpr float kPopInterval = 0.2F;
+constexpr float kSpeedUpPerMove = 1.08F;
+constexpr int kScorePerMove = 1000;
+
+} // namespace
+
+void SkillFinale::UpdateMe(float delta) {
+    if (!_timer.Tick(_fTimeScale * delta)) return;
+    switch (_enumCurrentPhase) {
+        case E_PHASE::PRE_CHANGE: HandlePreChange(); break;
+        case E_PHASE::CHANGING: HandleChanging(); break;
+        case E_PHASE::POP_CHANGED: HandlePopChanged(); break;
+        case E_PHASE::POP_REMAINED: HandlePopRamained(); break;
+    }
+}
+
+void SkillFinale::EnterPhase(E_PHASE phase) {
+    _enumCurrentPhase = phase;
+    _timer.Start(kPause);
+    _fTimeScale = 1;
+}
+
+void SkillFinale::HandlePreChange() {
+    if (PopAllSpecials()) EnterPhase(E_PHASE::CHANGING);
+}
+
+void SkillFinale::HandleChanging() {
+    GameState& state = GameState::Instance();
+    if (state.CurrentMove <= 0) {
+        EnterPhase(E_PHASE::POP_CHANGED);
+        return;
+    }
+
+    std::erase_if(_listTargetBlocks, [](const BlockBase* block) { return !block->boardcell; });
+    if (_listTargetBlocks.empty()) {
+        std::vector<BlockBase*> blocks = _board.GetNormalBlocksWithNoObstacle();
+        TolvaUtils::ShuffleList(blocks);
+        _listTargetBlocks.assign(blocks.begin(), blocks.end());
+    }
+    if (_listTargetBlocks.empty()) {
+        state.SetMoveHard(0);
+    } else {
+        ChangeOneBlock();
+    }
+}
+
+void SkillFinale::ChangeOneBlock() {
+    const E_Blocktype type = kSpecials.at(Platform::GameRandom().Range(0, std::ssize(kSpecials)));
+    BoardCell& cell = *_listTargetBlocks.front()->boardcell;
+    _listTargetBlocks.pop_front();
+
+    GameState& state = GameState::Instance();
+    state.UseMove(false);
+    _listSpecialBlocks.push_back(&PlaceNewBlock(cell, type));
+    _timer.Start(kPause);
+    _fTimeScale *= kSpeedUpPerMove;
+
+    GameEffectManager::Instance().AddSpecialBlockMergeEffect(cell.displayX, cell.displayY);
+    PlayIngameSound("sfx_level_moves_counter");
+    state.CurrentScore += kScorePerMove;
+}
+
+void SkillFinale::HandlePopChanged() {
+    const auto next = std::ranges::find_if(_listSpecialBlocks, &BlockBase::IsPoppableState);
+    if (next != _listSpecialBlocks.end()) {
+        (*next)->SetPopByFinale();
+        _timer.Start(kPopInterval);
+        return;
+    }
+    _listSpecialBlocks.clear();
+    _timer.Start(kPause);
+    if (IsBoardStable()) EnterPhase(E_PHASE::POP_REMAINED);
+}
+
+void SkillFinale::HandlePopRamained() {
+    isDone = PopAllSpecials();
+}
+
+bool SkillFinale::PopAllSpecials() {
+    const std::vector<BlockBase*> specials = _board.GetSpecialBlocks();
+    bool hasPopped = false;
+    for (BlockBase* block : specials) {
+        if (!block->IsPoppableState()) continue;
+        block->SetPopByFinale();
+        hasPopped = true;
+    }
+    if (hasPopped) {
+        _timer.Start(kPauseAfterVolley);
+        return false;
+    }
+    // A special that cannot be fired on a board at rest (a bonus bomb) is not worth waiting for.
+    if (IsBoardStable()) return true;
+    if (!specials.empty()) _timer.Start(kPause);
+    return false;
+}
+
+bool SkillFinale::IsBoardStable() {
+    return GameBoardManager::Instance().IsStable() && GameSkillManager::Instance().IsLastSkill() &&
+           GameEffectManager::Instance().IsStable() && GameSceneEffectManager::Instance().IsStable();
+}
+
+} // namespace Tolva

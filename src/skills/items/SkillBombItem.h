@@ -1,0 +1,21 @@
+#pragma once
+
+#include "skills/BlastWave.h"
+#include "skills/GameSkillBase.h"
+
+namespace Tolva {
+
+/// The blast of the bomb item: a wave from its target over the whole board.
+class SkillBombItem final : public GameSkillBase {
+public:
+    SkillBombItem(Board& board, const BoardCell& origin, bool isCarpet);
+
+    void UpdateMe(float delta) override { isDone = _wave.Advance(delta, IsCarpet); }
+
+private:
+    void OnIgnite() override {}
+
+    BlastWave _wave;
+};
+
+} // namespace Tolva
