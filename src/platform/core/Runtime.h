@@ -97,6 +97,7 @@ public:
     /// While paused, only input and services run.
     void SetPaused(PauseReason reason, bool paused);
     bool IsPaused() const { return _pauseReasons != 0; }
+    bool IsPausedFor(PauseReason reason) const { return (_pauseReasons & static_cast<int>(reason)) != 0; }
     void SetFocused(bool focused);
 
     /// Asks the owner of the loop to end the run after this frame.

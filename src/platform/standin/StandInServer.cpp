@@ -100,7 +100,7 @@ Json StandInServer::Record() const {
 bool StandInServer::Keep(const Json& record) {
     _storage.SetString(RecordKey, WriteJson(record));
     _storage.Save();
-    return _storage.Flush();
+    return _storage.Commit();
 }
 
 } // namespace Tolva::Platform

@@ -44,11 +44,11 @@ void Preferences::SetInt(std::string_view key, int value) {
     _changed = true;
 }
 
-bool Preferences::Flush() {
+bool Preferences::Commit() {
     if (!_saveRequested) return true;
 
     if (_changed && !_file.empty()) {
-        if (const std::error_code error = Commit()) {
+        if (const std::error_code error = WriteFile()) {
             if (!_failing) Log::Error("cannot save {0}: {1}", _file.string(), error.message());
             _failing = true;
             return false;
@@ -107,7 +107,7 @@ std::error_code Preferences::SetAside() {
     }
 }
 
-std::error_code Preferences::Commit() {
+std::error_code Preferences::WriteFile() {
     if (_mustSetAside) {
         const std::error_code error = SetAside();
         if (error && error != std::errc::no_such_file_or_directory) return error;

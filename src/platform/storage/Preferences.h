@@ -7,15 +7,16 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/Runtime.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Tolva::Platform {
 
 /// A key-value store of texts and integers, kept in one file that is only ever replaced whole.
 ///
-/// Setting a value changes memory alone. `Save` asks for a commit and `Flush` makes it, so everything
-/// that one frame saves reaches the disk together.
-class Preferences {
+/// Setting a value changes memory alone. `Save` asks for a commit, which comes at the frame's end, so
+/// everything that one frame saves reaches the disk together.
+class Preferences final : public Service {
 public:
     /// A store that lives in memory only.
     Preferences() = default;
@@ -24,8 +25,6 @@ public:
     /// when the folder is unusable or another copy of the game has the store open.
     explicit Preferences(const std::filesystem::path& folder, std::string_view name = "preferences",
                          FileSystem& files = FileSystem::Native());
-    Preferences(const Preferences&) = delete;
-    Preferences& operator=(const Preferences&) = delete;
 
     bool HasKey(std::string_view key) const;
     /// The value under `key`, or `fallback` when there is none of that type.
@@ -34,11 +33,13 @@ public:
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
 
-    /// Asks for everything set so far to be written by the next `Flush`.
+    /// Asks for everything set so far to be written by the next `Commit`.
     void Save() { _saveRequested = true; }
-    /// Commits when a save was asked for. The runtime calls it at the end of each frame, on pause and on
-    /// quit. False when the commit failed: the failure is logged and the next call tries again.
-    bool Flush();
+    /// Writes now if a save was asked for. False when that failed: the failure is logged, and the next
+    /// call tries again.
+    bool Commit();
+    /// Called by the runtime at the end of each frame, on pause and on quit.
+    void Flush() override { Commit(); }
 
 private:
     using Values = std::map<std::string, std::variant<std::string, int>, std::less<>>;
@@ -47,7 +48,7 @@ private:
     std::string Serialize() const;
     void Load();
     std::error_code SetAside();
-    std::error_code Commit();
+    std::error_code WriteFile();
 
     Values _values;
     std::filesystem::path _file; ///< Empty for a store in memory.

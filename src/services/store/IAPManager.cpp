@@ -179,7 +179,7 @@ void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
 }
 
 void IAPManager::ConfirmSavedGrants() {
-    if (_unconfirmed.empty() || !Preferences().Flush()) return;
+    if (_unconfirmed.empty() || !Preferences().Commit()) return;
     for (const Purchase& purchase : std::exchange(_unconfirmed, {})) _store->ConfirmPendingPurchase(purchase);
 }
 
