@@ -29,6 +29,10 @@ public:
 protected:
     /// Reads "color" and "additive".
     void Load(const Fields& fields) override;
+
+    /// Stretches `sprite` over `area`, with the glow of the pose on top.
+    void DrawSprite(Batch& batch, const Placement& placement, const Sprite& sprite, const Rect& area,
+                    float borderScale = 1) const;
 };
 
 } // namespace Tolva::Platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/ui/Control.h"
+
+namespace Tolva::Platform {
+
+/// Hands the pointer to the controls at the start of each frame, also while the game is paused.
+class TouchRouter : public Service {
+public:
+    struct Reachable {
+        Control* control = nullptr;
+        Vec2 screenPoint; ///< a touch here reaches it; pixels from the bottom left
+        std::string text; ///< the first text on or below it
+    };
+
+    /// Pixels that a finger travels before it drags and no longer clicks.
+    int dragThreshold = 10;
+
+    /// Whether the current touch went down on the UI. It holds through the frame in which the touch lifts.
+    bool TookTouch() const { return _tookTouch; }
+    /// Whether a touch at that point, in pixels from the bottom left, would be stopped by the UI.
+    static bool IsOverUI(Vec2 screenPoint);
+    /// Every control that a tap would act on now, back to front.
+    static std::vector<Reachable> ReachableControls();
+
+    /// The control touched last, which is the one that takes typing. May be null.
+    Control* Selected() const { return _selected; }
+    void Select(Control* control);
+
+    void Poll() override;
+
+private:
+    void Begin(Vec2 point);
+    void Move(Vec2 point);
+    void End(Vec2 point, bool canceled);
+    void BeginDrag(Vec2 point);
+    void ShowPressed(bool pressed);
+
+    bool _tookTouch = false;
+    Vec2 _start;
+    Ref<Control> _target;
+    bool _targetPressed = false;
+    Ref<DragControl> _draggable;
+    bool _dragging = false;
+    Ref<Control> _selected;
+};
+
+inline TouchRouter& TheTouchRouter() {
+    return Runtime::GetOrInstall<TouchRouter>();
+}
+
+} // namespace Tolva::Platform
