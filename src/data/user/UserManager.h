@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/TableRows.h"
+#include "data/user/UserRows.h"
+#include "framework/ManagerBase.h"
+#include "services/settings/VersionInfoData.h"
+
+namespace Tolva::Manager {
+
+class UserManagerSetting : public ManagerSettingBase {};
+
+/// Owns the player's records. Every grant and spend goes through it: it logs the change for the server,
+/// tells the jewel views and saves. Pushing the change is left to the caller.
+class UserManager final : public GlobalManagerBase<UserManagerSetting> {
+public:
+    UserManager();
+    ~UserManager() override;
+
+    void OnAppStart(ManagerSettingBase* managerSetting) override;
+    void OnAppEnd() override;
+    void OnAppPause(bool paused) override;
+    void OnPageEnter(std::string_view pageName, bool sceneLoad) override;
+    /// Recharges lives.
+    void OnUpdate(float dt) override;
+    /// Writes the changed records; with `isHard` the unchanged ones too.
+    void SaveLocalData(bool isHard);
+
+    // The account.
+    /// The level played next.
+    int GetLevel() const;
+    /// Written at the next save.
+    void SetLevel(int level);
+    int GetJewel() const;
+    /// What the player has paid, as the server keeps it.
+    std::uint32_t GetSumPrice() const;
+    /// None until the server has given one.
+    std::optional<std::uint32_t> TryGetUserID() const;
+    /// None when the device has no id.
+    std::optional<std::string> TryGetDeviceID() const;
+    /// Empty while it is unknown or tracking is off.
+    std::string TryGetAdsID() const;
+    UserData MakeUserData() const;
+    /// Whether the server's row has never been updated, as for a new player.
+    bool IsEqualsDateTime() const;
+    /// Whether the shop's free-jewel ad is still to be had this UTC day.
+    bool IsWatchAdsShopAble() const;
+    /// Stores the day of that ad, as `TodayAsText` writes it.
+    void SetFreeCoinShop(std::string date);
+    /// The UTC date as yyyyMMdd.
+    static std::string TodayAsText();
+
+    // Grants and spends.
+    /// Rows keep their addresses for the run.
+    const std::deque<UserItemData>& Items() const { return _items; }
+    const UserItemData* GetUserItemData(int itemID) const;
+    /// 0 for an item that has no row.
+    int GetItemCount(int itemID) const;
+    /// Adds to the balance and shows the jewel effect; no log, message or save.
+    void AddJewel(int addCnt);
+    /// The reward for a clear: told and saved, but not logged.
+    void IncJewel(int addCnt);
+    /// Buys goods for jewels. The caller has checked that the balance covers the price.
+    void UseJewel(const JewelGoods& goods);
+    /// Takes from the balance; no log, message or save.
+    void UseJewel(int useCnt);
+    /// Grants jewels, lives, a booster or an in-level item. `type` and `summary` go into the change log.
+    void AddItem(int id, int cnt, const std::string& type, const std::string& summary);
+    void AddPackage(int id, const std::string& productName);
+    /// Grants an offer of the shop that has been paid for.
+    void BuyInAppItem(const IAPGoods& goods);
+    /// Spends one of an item, if the player has one.
+    void UseUserItem(int itemID);
+    /// After a win: gives the life back, and advances the player when it was their highest level.
+    void ClearGame();
+
+    // Lives.
+    int GetLife() const;
+    bool IsFullLife() const;
+    bool IsEmptyLife() const;
+    /// Up to the cap. Written at the next save.
+    void AddLife(int addCount);
+    /// False when none is left. Written at the next save.
+    bool UseLife();
+    /// The time to the next life, as mm:ss.
+    std::string GetChargingLeftTime() const;
+
+    // Options, tutorials and episodes; changes are saved at once.
+    bool IsOnBGM() const;
+    bool IsOnSFX() const;
+    void SetBGM(bool isActive);
+    void SetSFX(bool isActive);
+    bool IsExistTutorial(int level) const;
+    void AddTutorialData(int level);
+    /// Records the stage as entered. True the first time only.
+    bool IsEnterEpisode(int stageIdx);
+
+    // The state shared with the game server.
+    /// The changes that wait for upload.
+    std::vector<ItemLogData> ItemLogDatas;
+    std::vector<JewelLogData> JewelLogDatas;
+    /// The bearer token of the last login; never stored.
+    std::string ProtocolToken;
+    /// The server's record must be pulled before anything is pushed.
+    bool NeedSync = false;
+
+    /// Whether the server has yet to acknowledge the local state. Survives a restart.
+    bool NeedSyncPost() const;
+    /// Sets that flag and saves the account.
+    void MarkNeedSyncPost();
+    /// Clears it; written at the next save.
+    void InitializeNeedSyncPost();
+    void InitializeNeedSync() { NeedSync = false; }
+    void AddItemLogData(ItemLogData entry) { ItemLogDatas.push_back(std::move(entry)); }
+    void AddJewelLogData(JewelLogData entry) { JewelLogDatas.push_back(std::move(entry)); }
+
+    void UpdateProtocolToken(std::string token) { ProtocolToken = std::move(token); }
+    void UpdateVersionData(VersionInfoData versionInfo) { _versionInfo = std::move(versionInfo); }
+    eUpdateState GetUpdateState() const { return _versionInfo.GetUpdateState(); }
+    const std::string& GetStoreLink() const { return _versionInfo.StoreLink(); }
+    bool IsOpenAgeGate() const { return _versionInfo.IsOpenAgeGate(); }
+
+    /// Adopts the server's id and stamps and keeps the progress. Written at the next save.
+    void UpdateSyncUserID(const UserData& data);
+    /// Takes over the server's whole user row and saves; a row without an id is ignored.
+    void UpdateSyncUserData(const UserData& data);
+    /// Merges the server's item rows into the list. Written at the next save.
+    void UpdateSyncUserContentsData(std::span<const UserItemData> userItems);
+
+    // Copies of the working state into the account. Offline, items and user fields set `NeedSyncPost`.
+    /// Written at the next save; the others save at once.
+    void SyncUserItems(const std::deque<UserItemData>& items);
+    void SyncLogDatasToLocalData();
+    void SyncJewelLogDatasToLocalData();
+    void SyncUserDataToLocalData(bool bSyncJewelData);
+    void SyncUserItemsToLocalData();
+
+private:
+    struct Records;
+
+    void ConvertLocalDataToUserData();
+    UserItemData* FindItem(int itemID);
+    /// Adds to a booster's or item's count, with a new row if need be, and logs it.
+    void GrantItem(int itemID, int count, const std::string& type, const std::string& summary);
+    void GrantLives(int count);
+    void BroadcastJewel() const;
+
+    /// All five records, from the end of a successful start-up to the manager's end.
+    std::unique_ptr<Records> _records;
+    std::deque<UserItemData> _items;
+    VersionInfoData _versionInfo;
+};
+
+} // namespace Tolva::Manager
