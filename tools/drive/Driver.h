@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/Presentation.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Input.h"
+#include "platform/core/Json.h"
+#include "platform/core/Ref.h"
+
+namespace Tolva {
+class Game;
+}
+
+namespace Tolva::Drive {
+
+struct DriverOptions {
+    Options game;
+    std::uint64_t seed = 1;
+    Platform::UtcTime now = Platform::ParseUtc("2026-03-05T12:00:00Z").value();
+    Platform::PresentationKind presentation = Platform::PresentationKind::Headless;
+};
+
+/// A command that cannot be carried out; the driver answers it with "ok": false.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A control that a touch would reach now.
+struct Control {
+    std::string widget; ///< the class of the widget it lies in, or the name of its topmost object
+    std::string path;
+    std::string text;
+    Platform::Vec2 point; ///< screen pixels from the top left
+};
+
+/// Runs the real game without a window, as fast as it can. Frames run only inside its operations, and all
+/// input goes in as touches. Screen points are pixels from the top left.
+class Driver : public Platform::Tracked {
+public:
+    static constexpr float DefaultPatience = 120; ///< seconds of game time
+
+    /// Starts the game; no frame has run yet.
+    explicit Driver(const DriverOptions& options = {});
+    /// Quits as closing the window would.
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Carries out one line of the command language and gives its answer. Never throws.
+    Platform::Json Run(std::string_view line);
+
+    /// Throws `CommandError` once the game has ended.
+    void Frames(int count = 1);
+    /// Runs frames until `done`; throws `CommandError` naming `what` when that takes too long.
+    void Until(const std::function<bool()>& done, std::string_view what, float patience = DefaultPatience);
+    /// The page is current, entered, and no loading overlay shows.
+    void UntilPage(std::string_view name);
+    void UntilWidget(std::string_view name);
+
+    /// One touch event, then one frame.
+    void Touch(Platform::TouchPhase phase, Platform::Vec2 point);
+    void Tap(Platform::Vec2 point);
+    void Back();
+
+    std::vector<Control> Controls() const;
+    /// Waits for a control whose path ends in `pathEnd`, in `widget` unless that is empty, and taps it.
+    void Press(std::string_view widget, std::string_view pathEnd);
+
+    /// The class name of the current page; empty before the first.
+    std::string Page() const;
+    /// The class names of the widgets on screen, back to front.
+    std::vector<std::string> Widgets() const;
+    bool IsShowing(std::string_view widget) const;
+
+    /// What happened since the last call: requests, analytics, sounds, ads, opened links and errors.
+    Platform::Json TakeEvents();
+    /// Long runs that never ask for events switch them off.
+    void SetRecordingEvents(bool recording);
+
+    /// Called after every frame, for measurements and checks.
+    std::function<void()> afterFrame;
+
+private:
+    class EventLog;
+
+    std::unique_ptr<EventLog> _events;
+    std::unique_ptr<Game> _game;
+    bool _draws;
+};
+
+/// Between the driver's screen points and the input's, which count from the bottom.
+Platform::Vec2 FlipY(Platform::Vec2 point);
+
+} // namespace Tolva::Drive
