@@ -24,6 +24,8 @@ public:
     /// Adds `sprite` stretched over `area`, in nine slices when it has borders.
     void AddStretched(const Sprite& sprite, const Rect& area, const Affine& toScreen, Color color,
                       Blend blend, float borderScale = 1);
+    /// Adds `part` of `sprite`, 0 to 1 from its bottom left, stretched over `area`.
+    void AddPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& toScreen, Color color, Blend blend);
     /// Adds a plain rectangle.
     void AddFill(const Rect& area, const Affine& toScreen, Color color, Blend blend);
     void AddQuad(const Texture& texture, const Rect& area, const Rect& uv, const Affine& toScreen,

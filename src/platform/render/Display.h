@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,7 +25,7 @@ struct Vertex {
     Vec2 position; ///< pixels of the display, from the top left
     Vec2 uv;
     /// Premultiplied RGBA. An alpha of 0 with a colour adds light, so both blends share a draw call.
-    std::uint8_t color[4];
+    std::array<std::uint8_t, 4> color;
 };
 
 /// Premultiplied RGBA pixels on the graphics card. It may outlive its display.
@@ -45,12 +46,17 @@ private:
     std::int64_t _bytes;
 };
 
+enum class TextureUse {
+    Atlas,  ///< written once, and drawn at any scale
+    Glyphs, ///< written bit by bit, and drawn at about its own size
+};
+
 /// Where frames are drawn. Its picture always has the shape of `Device::screenSize`.
 class Display {
 public:
     virtual ~Display() = default;
 
-    virtual std::unique_ptr<Texture> CreateTexture(Vec2Int size) = 0;
+    virtual std::unique_ptr<Texture> CreateTexture(Vec2Int size, TextureUse use) = 0;
 
     /// Clears the picture and gives its size in pixels. Empty while nobody can see it: draw nothing then.
     virtual std::optional<Vec2Int> BeginFrame() = 0;

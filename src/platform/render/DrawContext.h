@@ -24,6 +24,9 @@ struct DrawOrder {
     auto operator<=>(const DrawOrder&) const = default;
 };
 
+/// From the world, as every canvas sees it, to pixels of `Device::screenSize` from the bottom left.
+Affine CanvasToScreen();
+
 /// One walk through the scene, which gathers what is to be drawn. Components call the first group of
 /// operations from `OnDraw`; each acts on the whole of the object being visited and on its descendants.
 class DrawContext {

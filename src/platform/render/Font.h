@@ -36,7 +36,8 @@ private:
         std::unique_ptr<Typeface> typeface;
     };
     struct Glyph {
-        Typeface* typeface = nullptr; ///< null when no face has the character
+        Typeface* typeface = nullptr;
+        char32_t character = 0; ///< a stand-in when no face has the one asked for
         float advance = 0;
     };
 

@@ -4,8 +4,6 @@
 
 namespace Tolva::Platform {
 
-class RectTransform;
-
 /// Nothing on or below its object is drawn or touched outside the object's rectangle.
 class ClipMask : public Component {
 public:

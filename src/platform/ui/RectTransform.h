@@ -30,6 +30,8 @@ public:
 
     /// Lays out again the topmost rectangles on or below `object`, and whatever depends on them.
     static void LayOutFrom(const SceneObject& object);
+    /// For the `Load` of a component that needs a rectangle: refuses the template when `object` has none.
+    static void Require(const SceneObject& object, const Fields& fields);
 
 protected:
     void Load(const Fields& fields) override;

@@ -35,14 +35,14 @@ protected:
 
 private:
     /// `text` after `keys` have been typed at its end.
-    std::string Typed(std::string text, const std::string& keys) const;
+    std::string Typed(const std::string& text, const std::string& keys) const;
     void RefreshLook();
 
     std::string _text;
     bool _focused = false;
     bool _autoFocus = false;
     Ref<Text> _label;
-    /// Active while the field is empty.
+    /// Active while the field is empty and not focused.
     Ref<SceneObject> _placeholder;
 };
 

@@ -35,15 +35,15 @@ public:
 
 private:
     void Begin(Vec2 point);
-    void Move(Vec2 point);
-    void End(Vec2 point, bool canceled);
+    void Move(const Touch& touch);
+    void End(const Touch& touch);
+    bool IsBeyondThreshold(Vec2 point) const;
     void BeginDrag(Vec2 point);
     void ShowPressed(bool pressed);
 
     bool _tookTouch = false;
     Vec2 _start;
     Ref<Control> _target;
-    bool _targetPressed = false;
     Ref<DragControl> _draggable;
     bool _dragging = false;
     Ref<Control> _selected;

@@ -27,7 +27,7 @@ public:
     /// The glyph in white, grown by `outline` pixels. Add it to the batch before asking for another.
     Entry Glyph(const Font& font, char32_t character, int pixelsPerEm, float outline);
     /// A white spot for plain rectangles, which thus share the draw calls of text.
-    Rect WhiteUv();
+    Rect WhiteUv() const;
     const Texture& Page();
 
     /// Chooses a texture that is roomy enough for a picture of that size. Called between frames.
@@ -40,7 +40,7 @@ private:
     Display& _display;
     Batch& _batch;
     std::unique_ptr<Texture> _page;
-    int _side = 1024;
+    int _side = 0;
     std::unordered_map<std::uint64_t, Entry> _entries;
     /// Glyphs are laid in rows; this is where the next one goes.
     Vec2Int _next;
