@@ -40,9 +40,7 @@ void DrawContext::Gather(SceneObject& root) {
 }
 
 void DrawContext::Visit(SceneObject& object, const State& inherited) {
-    for (const auto& component : object.Components()) {
-        if (component->IsLive()) component->OnPose(_drawing);
-    }
+    for (const auto& component : object.Components()) component->OnPose(_drawing);
     const Pose& pose = object.PoseFor(_drawing);
     if (!pose.visible.value_or(!object.hidden)) return;
 
@@ -92,12 +90,13 @@ void DrawContext::Draw(Batch& batch, const Affine& screenToPixels) {
     std::ranges::sort(_passes, {}, [](const Pass& pass) { return std::tie(pass.order, pass.index); });
     for (const Pass& pass : _passes) {
         SelectItems(pass);
-        const Affine worldToPixels = screenToPixels * (pass.camera ? pass.camera->WorldToScreen() : CanvasToScreen());
+        const Affine worldToPixels =
+            screenToPixels * (pass.camera ? pass.camera->WorldToScreen() : CanvasToScreen());
         for (const Item* item : _selected) {
             const State& state = item->state;
             batch.SetClip(state.clip ? std::optional(BoundsOf(*state.clip, worldToPixels)) : std::nullopt);
-            item->graphic->Draw(
-                batch, {worldToPixels * state.toWorld, worldToPixels, state.tint * item->graphic->color, item->pose, state.tint});
+            item->graphic->Draw(batch, {worldToPixels * state.toWorld, worldToPixels,
+                                        state.tint * item->graphic->color, item->pose, state.tint});
         }
     }
 }

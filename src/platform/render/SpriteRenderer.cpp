@@ -12,7 +12,9 @@ void SpriteRenderer::Load(const Fields& fields) {
 
 void SpriteRenderer::Draw(Batch& batch, const Placement& placement) {
     const Sprite* shown = placement.pose->sprite ? placement.pose->sprite : sprite.get();
-    if (shown) DrawSprite(batch, placement, *shown, shown->Around(size.value_or(shown->size)));
+    if (shown)
+        DrawSprite(batch, placement, *shown,
+                   shown->Around(size.value_or(shown->size) + placement.pose->size));
 }
 
 } // namespace Tolva::Platform

@@ -1,6 +1,7 @@
 #include "platform/scene/Camera.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/render/DrawContext.h"
 #include "platform/scene/Fields.h"
 
 namespace Tolva::Platform {
@@ -16,6 +17,10 @@ Affine Camera::WorldToScreen() const {
     const float pixelsPerUnit = screen.y / (orthographicSize ? 2 * *orthographicSize : ReferenceViewSize().y);
     return Affine::From(screen / 2 - Object().WorldPosition().XY() * pixelsPerUnit, 0,
                         {pixelsPerUnit, pixelsPerUnit});
+}
+
+void Camera::OnDraw(DrawContext& context) {
+    context.AddCamera(*this);
 }
 
 void Camera::Load(const Fields& fields) {

@@ -24,6 +24,8 @@ public:
     Affine WorldToScreen() const;
     Vec2 ScreenToWorld(Vec2 screenPoint) const { return WorldToScreen().Inverse().Point(screenPoint); }
 
+    void OnDraw(DrawContext& context) override;
+
 protected:
     void Load(const Fields& fields) override;
 };

@@ -43,6 +43,8 @@ protected:
     /// Whenever `IsLive` changes.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    /// When the object or one of its ancestors has been given another parent, on inactive objects too.
+    virtual void OnMoved() {}
     /// Once, after the last `OnDisable`. Everything destroyed along with it is still readable.
     virtual void OnDestroy() {}
 

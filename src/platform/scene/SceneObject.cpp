@@ -83,7 +83,17 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     std::unique_ptr<SceneObject> self = Detach();
     parent->_children.push_back(std::move(self));
     _parent = parent;
+
+    const Vec3 position = localPosition;
+    AnnounceMove();
+    // An anchored rectangle has just followed its anchors.
+    if (keep == Keep::World) localPosition = position;
     RefreshActive();
+}
+
+void SceneObject::AnnounceMove() {
+    for (const auto& component : _components) component->OnMoved();
+    for (const auto& child : _children) child->AnnounceMove();
 }
 
 std::vector<SceneObject*> SceneObject::Children() const {

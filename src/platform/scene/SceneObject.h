@@ -173,6 +173,7 @@ private:
     /// Passes a change of the active flags down, then tells the components.
     void RefreshActive();
     void PropagateActive();
+    void AnnounceMove();
     void RefreshComponents();
     void CreateComponents();
     void FinishComponents();

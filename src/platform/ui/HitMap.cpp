@@ -1,5 +1,7 @@
 #include "platform/ui/HitMap.h"
 
+#include <tuple>
+
 #include "platform/core/Runtime.h"
 #include "platform/render/Bounds.h"
 #include "platform/scene/Scene.h"
@@ -33,7 +35,7 @@ bool HitMap::Area::Contains(Vec2 point, float reach) const {
 
 HitMap::HitMap() {
     Collect(TheScene().Root(), {}, false);
-    std::ranges::stable_sort(_areas, {}, &Area::order);
+    std::ranges::sort(_areas, {}, [](const Area& area) { return std::tie(area.order, area.treeOrder); });
 }
 
 void HitMap::Collect(SceneObject& object, Area area, bool inCanvas) {
@@ -41,6 +43,7 @@ void HitMap::Collect(SceneObject& object, Area area, bool inCanvas) {
     if (const auto* group = LiveComponent<CanvasGroup>(object); group && !group->blocksTouches) return;
 
     area.object = &object;
+    area.treeOrder = _areas.size();
     area.toWorld = area.toWorld * object.LocalToParent();
     if (const auto* canvas = LiveComponent<Canvas>(object)) {
         area.order = canvas->Order();

@@ -22,6 +22,7 @@ public:
         Affine toWorld;
         std::optional<Rect> clip;
         DrawOrder order;
+        size_t treeOrder = 0;
 
         /// `reach` is the least width and height that the rectangle counts as having.
         bool Contains(Vec2 point, float reach) const;

@@ -36,7 +36,7 @@ public:
 protected:
     void Load(const Fields& fields) override;
     void OnCreate() override { LayOut(); }
-    void OnEnable() override { LayOut(); }
+    void OnMoved() override { LayOut(); }
 
 private:
     void LayOut();
