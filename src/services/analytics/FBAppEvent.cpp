@@ -42,7 +42,7 @@ void Add(FBAppEvent& event, const Platform::EventParams& params) {
 
 void AddCounts(FBAppEvent& event, std::span<const CountedItem> items, const std::string& prefix = {}) {
     for (const auto& [key, id] : items) {
-        event.Params.emplace_back(prefix + key, FBAppEvent::GetItemCount(static_cast<int>(id)));
+        event.Params.emplace_back(prefix + key, Global::UserMgr().GetItemCount(static_cast<int>(id)));
     }
 }
 
@@ -74,11 +74,6 @@ FBAppEvent::FBAppEvent(std::string logName) : LogName(std::move(logName)) {
               {"DEVICE_ID", device.deviceId},
               {"PLAYER_TIME_UTC", Platform::FormatUtc(Platform::TheClock().UtcNow())},
               {"PLATFORM", device.platform == Platform::PlatformKind::IOS ? "IOS" : "AOS"}};
-}
-
-int FBAppEvent::GetItemCount(int itemId) {
-    const UserItemData* row = Global::UserMgr().GetUserItemData(itemId);
-    return row ? row->cnt : 0;
 }
 
 FBAppEvent FBAppEvent_AppOpen(bool isBackground) {

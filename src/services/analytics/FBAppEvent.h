@@ -12,9 +12,6 @@ namespace Tolva {
 struct FBAppEvent {
     explicit FBAppEvent(std::string logName);
 
-    /// How many of the item the player holds; 0 when the account has no row for it.
-    static int GetItemCount(int itemId);
-
     std::string LogName;
     Platform::EventParams Params;
 };

@@ -6,7 +6,6 @@
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
 #include "platform/core/Runtime.h"
-#include "services/analytics/FBAppEvent.h"
 
 namespace Tolva {
 namespace {
@@ -20,7 +19,7 @@ std::string WholeSecondsSince(Platform::UtcTime start) {
 }
 
 int Count(eItemsType item) {
-    return FBAppEvent::GetItemCount(static_cast<int>(item));
+    return Global::UserMgr().GetItemCount(static_cast<int>(item));
 }
 
 } // namespace

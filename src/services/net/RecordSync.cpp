@@ -69,7 +69,7 @@ void RecordSync::Push(OnNetResultDelegate result) {
 
     SyncPostRequestProtocol push;
     push.me = user.MakeUserData();
-    push.userItems.assign(user.Items.begin(), user.Items.end());
+    push.userItems.assign(user.Items().begin(), user.Items().end());
     push.jewelLogs = user.JewelLogDatas;
     push.itemLogs = user.ItemLogDatas;
     const auto apply = [this, number = ++_pushCount](const SyncPostResponseProtocol&) {
@@ -85,7 +85,7 @@ void RecordSync::OnReconnectLogin(eStatusCode status) {
     if (user.NeedSync) {
         user.InitializeNeedSync();
         ReturnToTitle();
-    } else if (user.NeedSyncPost) {
+    } else if (user.NeedSyncPost()) {
         Push({});
     }
 }
@@ -95,9 +95,9 @@ void RecordSync::OnLoginResult(const LoginResponseProtocol& reply) {
     // Either the server has just made this user, or this installation has never met them.
     const bool isFirstMeeting = reply.me.created == reply.me.updated || !user.TryGetUserID();
 
-    user.NeedSync = isFirstMeeting && !user.NeedSyncPost;
-    if (isFirstMeeting && user.NeedSyncPost && reply.me.id != 0) user.UpdateSyncUserID(reply.me);
-    if (!isFirstMeeting && !user.NeedSyncPost) user.UpdateSyncUserData(reply.me);
+    user.NeedSync = isFirstMeeting && !user.NeedSyncPost();
+    if (isFirstMeeting && user.NeedSyncPost() && reply.me.id != 0) user.UpdateSyncUserID(reply.me);
+    if (!isFirstMeeting && !user.NeedSyncPost()) user.UpdateSyncUserData(reply.me);
 
     user.UpdateProtocolToken(reply.token);
     user.UpdateVersionData(reply.setting);
@@ -106,7 +106,7 @@ void RecordSync::OnLoginResult(const LoginResponseProtocol& reply) {
 void RecordSync::OnSyncResult(const SyncResponseProtocol& reply) {
     auto& user = Global::UserMgr();
     // Something changed here while the pull was on its way; its push follows.
-    if (user.NeedSyncPost) return;
+    if (user.NeedSyncPost()) return;
 
     user.UpdateSyncUserData(reply.me);
     if (reply.userItems) user.UpdateSyncUserContentsData(*reply.userItems);

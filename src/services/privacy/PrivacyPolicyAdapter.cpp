@@ -10,7 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "services/ads/AdsManager.h"
-#include "ui/system/PrivacyPolicyPopup.h"
+#include "ui/startup/PrivacyPolicyPopup.h"
 
 namespace Tolva {
 namespace {
