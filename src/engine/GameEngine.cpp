@@ -16,6 +16,7 @@
 #include "framework/widget/WidgetManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Template.h"
 #include "presentation/effects/GameEffectManager.h"
 #include "presentation/overlay/GameSceneEffectManager.h"
 #include "services/analytics/ThirdPartyAdapter.h"
@@ -34,7 +35,7 @@ void PrepareTrail(Ref<SceneObject>& trail, std::string_view templateName) {
         const auto resource =
             Global::ResourceMgr().CreatePrefabResource(templateName, ePath::IngamePrefab, false);
         if (!resource) return;
-        trail = resource->Instantiate(nullptr);
+        trail = &resource->ResourceSceneObject()->Instantiate(nullptr);
     }
     trail->SetActive(false);
     GameBoardDisplayManager::Instance().AddInnerEffect(*trail);
@@ -51,7 +52,7 @@ void GameEngine::Load(const Fields& fields) {
 
 void GameEngine::OnCreate() {
     // A tall screen shows more above and below, so that the board keeps its width.
-    const int height = Global::ModeHeight();
+    const int height = Global::Instance().ModeHeight;
     if (gameCamera && height > REFERENCE_HEIGHT)
         gameCamera->orthographicSize = static_cast<float>(height) / 2;
 }
@@ -157,7 +158,7 @@ void GameEngine::DestroyLevel() {
     GameEffectManager::Instance().Clear();
     GameSkillManager::Instance().Clear();
     GameItemManager::Instance().Clear();
-    GameSceneEffectManager::Instance().Clear();
+    if (auto* const overlay = GameSceneEffectManager::InstanceOrNull()) overlay->Clear();
 
     _level.Reset();
     GameState::Instance().board = nullptr;

@@ -64,7 +64,7 @@ AddCombination FindCombination(E_Blocktype first, E_Blocktype second) {
 void GameEngine::OnFrame(float /*delta*/) {
     const std::optional<Platform::Touch>& touch = Platform::TheInput().CurrentTouch();
     const bool listens =
-        touch && _board && !_bSuspended && !_bShowSetting && !Global::WidgetMgr().IsAnyPopupShown();
+        touch && _board && !_bSuspended && !_bShowSetting && Global::WidgetMgr().GetAllActivePopupWidget().empty();
 
     if (listens && (_enumEngineState == E_EngineState::USERTURN || _enumEngineState == E_EngineState::ITEM)) {
         _input.OnUpdateInput(*touch);
