@@ -1,10 +1,16 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/Prelude.h"
 #include "framework/Singleton.h"
+
+namespace Tolva::Platform {
+class Sprite;
+}
 
 namespace Tolva {
 
@@ -15,17 +21,21 @@ enum class E_Blocktype;
 /// Every lookup gives null when no sprite bears the name.
 class IconBinder : public MonoSingleton<IconBinder> {
 public:
-    /// Field: `iconSprites`, a list of sprites.
+    using Icon = std::shared_ptr<Platform::Sprite>;
+
+    Icon GetIconSprite(std::string_view name) const;
+    /// By a goal as a level file writes it.
+    Icon GetIconSpriteFromRawData(std::string_view goalText) const;
+    Icon GetIconSpriteFromCollecData(CollectData& goal) const;
+    /// `color` -1 is a block of no particular colour.
+    Icon GetBlockIconSpriteFromTypeAndColor(E_Blocktype type, int color) const;
+
+protected:
+    /// Field: `iconSprites`, from icon name to sprite.
     void Load(const Fields& fields) override;
 
-    const Platform::Sprite* GetIconSprite(std::string_view name) const;
-    /// By a goal as a level file writes it.
-    const Platform::Sprite* GetIconSpriteFromRawData(std::string_view goalText) const;
-    const Platform::Sprite* GetIconSpriteFromCollecData(CollectData& goal) const;
-    /// `color` -1 is a block of no particular colour.
-    const Platform::Sprite* GetBlockIconSpriteFromTypeAndColor(E_Blocktype type, int color) const;
-
-    std::vector<const Platform::Sprite*> iconSprites;
+private:
+    std::map<std::string, Icon, std::less<>> iconSprites;
 };
 
 } // namespace Tolva

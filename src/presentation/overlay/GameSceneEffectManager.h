@@ -14,6 +14,7 @@ class GameSceneEffectBase;
 class PowerUpSlotData;
 enum class E_Blocktype;
 struct FlightRecipe;
+struct ToastRecipe;
 
 /// The pictures above the board and the HUD: pieces flying to their goals, and the toasts. They
 /// run in frame time, under this component's object. Start points are in world units.
@@ -60,11 +61,15 @@ public:
     void AddShuffleItemEffect();
 
 protected:
-    void Awake() override;
-    void Update(float delta) override;
+    void OnCreate() override;
+    void OnFrame(float delta) override;
     void OnDestroy() override;
 
 private:
+    /// Counts one piece for the goal and, when that has an icon, starts a `Flight` there.
+    template <class Flight, class Look>
+    void Collect(const Goal& data, Vec3 start, const Look& look, int score);
+    void AddToast(const ToastRecipe& recipe);
     void AddFlight(const FlightRecipe& recipe, const Goal& data, Vec3 start);
 
     EffectLists<GameSceneEffectBase> _effects;
