@@ -147,7 +147,7 @@ std::string CollectData::GetIconPrefabString() {
     return name;
 }
 
-const Platform::Sprite* CollectData::GetTargetIcon() {
+std::shared_ptr<Platform::Sprite> CollectData::GetTargetIcon() {
     if (!spriteIcon) spriteIcon = IconBinder::Instance().GetIconSprite("ICON_" + GetIconPrefabString());
     return spriteIcon;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,7 +57,7 @@ public:
     /// Rainbow and bring-down goals have one icon and count every colour from this call on.
     std::string GetIconPrefabString();
     /// The icon's sprite from the scene's IconBinder, looked up once; null when it has none.
-    const Platform::Sprite* GetTargetIcon();
+    std::shared_ptr<Platform::Sprite> GetTargetIcon();
 
     int targetcolor = ANY_COLOR;
     int targetcount = 0;
@@ -66,7 +67,7 @@ public:
     Signal<int> VALUE_CHANGED;
     /// The goal's icon in the HUD, where flights land.
     Ref<SceneObject> targetUI;
-    const Platform::Sprite* spriteIcon = nullptr;
+    std::shared_ptr<Platform::Sprite> spriteIcon;
 
 private:
     char _charCategory = 0;

@@ -28,7 +28,7 @@ void BorrowedSkin::Release() {
     _loan.Reset();
     _object = nullptr;
     _animator = nullptr;
-    if (PoolItemContainer* item = std::exchange(_poolItem, nullptr)) item->Release();
+    IngameObjectPoolManager::ReleaseItem(std::exchange(_poolItem, nullptr));
 }
 
 void BorrowedSkin::PlaceOnBoard(EffectLayer layer, Vec2 point, float depth) {
@@ -70,7 +70,9 @@ void BorrowedSkin::FlyTo(Vec2 localPoint, float seconds, Platform::Ease ease,
         return;
     }
     Platform::TweenLocalY(_loan, *_object, localPoint.y, seconds).SetEase(ease);
-    Platform::TweenLocalX(_loan, *_object, localPoint.x, seconds).SetEase(ease).OnComplete(std::move(onArrival));
+    Platform::TweenLocalX(_loan, *_object, localPoint.x, seconds)
+        .SetEase(ease)
+        .OnComplete(std::move(onArrival));
 }
 
 } // namespace Tolva

@@ -21,6 +21,8 @@ enum class E_Blocktype;
 /// Every lookup gives null when no sprite bears the name.
 class IconBinder : public MonoSingleton<IconBinder> {
 public:
+    static constexpr bool SurvivesSceneLoads = false;
+
     using Icon = std::shared_ptr<Platform::Sprite>;
 
     Icon GetIconSprite(std::string_view name) const;

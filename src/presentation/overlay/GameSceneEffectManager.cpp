@@ -57,10 +57,9 @@ GameSceneEffectManager::GameSceneEffectManager() = default;
 GameSceneEffectManager::~GameSceneEffectManager() = default;
 
 void GameSceneEffectManager::OnCreate() {
-    MonoSingleton::OnCreate();
     // Tall screens shrink the board in the same way.
-    const float scale = kReferenceHeight / static_cast<float>(Global::ModeHeight());
-    if (scale < 1) Object().SetScale(scale);
+    const auto height = static_cast<float>(Global::Instance().ModeHeight);
+    if (height > kReferenceHeight) Object().SetScale(kReferenceHeight / height);
 }
 
 void GameSceneEffectManager::OnFrame(float delta) {
@@ -69,7 +68,6 @@ void GameSceneEffectManager::OnFrame(float delta) {
 
 void GameSceneEffectManager::OnDestroy() {
     Clear();
-    MonoSingleton::OnDestroy();
 }
 
 void GameSceneEffectManager::Clear() {
@@ -87,7 +85,8 @@ void GameSceneEffectManager::Collect(const Goal& data, Vec3 start, const Look& l
         land();
         return;
     }
-    FlightPath path{.start = start.XY(), .destination = data->targetUI->WorldPosition().XY(), .onLanding = land};
+    FlightPath path{
+        .start = start.XY(), .destination = data->targetUI->WorldPosition().XY(), .onLanding = land};
     _effects.Add(std::make_unique<Flight>(Object(), std::move(path), look),
                  BlockingIf(GameState::Instance().IsCleared()));
 }
@@ -110,12 +109,13 @@ void GameSceneEffectManager::AddWildSpineCollectThrow(E_Blocktype type, const Go
 }
 
 void GameSceneEffectManager::AddBringdownCollectThrow(const Goal& data, Vec3 start, int /*color*/) {
-    AddFlight({.skin = {"BRINGDOWN"}, .score = 300, .popScale = 0, .riseSeconds = 0.4F, .endScale = 0.2F}, data,
-              start);
+    AddFlight({.skin = {"BRINGDOWN"}, .score = 300, .popScale = 0, .riseSeconds = 0.4F, .endScale = 0.2F},
+              data, start);
 }
 
 void GameSceneEffectManager::AddSlimeBearCollectThrow(const Goal& data, Vec3 start) {
-    AddFlight({.skin = {"JELLY", "JELLY"}, .state = "JELLYGOAL", .score = 200, .popScale = 1.1F}, data, start);
+    AddFlight({.skin = {"JELLY", "JELLY"}, .state = "JELLYGOAL", .score = 200, .popScale = 1.1F}, data,
+              start);
     PlayIngameSound("sfx_obstacle_crystal_jelly_collect");
 }
 
@@ -159,12 +159,15 @@ void GameSceneEffectManager::AddHiddenObjectCollectThrow(const Goal& data, Vec3 
 
 void GameSceneEffectManager::AddDefaultCollectThrow(const Goal& data, Vec3 start, float rotation,
                                                     float startScale, float finishScale) {
-    const CollectThrowEffect::Look look{
-        .sprite = data->GetTargetIcon(), .rotation = rotation, .startScale = startScale, .endScale = finishScale};
+    const CollectThrowEffect::Look look{.sprite = data->GetTargetIcon(),
+                                        .rotation = rotation,
+                                        .startScale = startScale,
+                                        .endScale = finishScale};
     Collect<CollectThrowEffect>(data, start, look, 0);
 }
 
-void GameSceneEffectManager::AddPowerupCollectThrow(const std::shared_ptr<PowerUpSlotData>& data, Vec3 start) {
+void GameSceneEffectManager::AddPowerupCollectThrow(const std::shared_ptr<PowerUpSlotData>& data,
+                                                    Vec3 start) {
     FlightPath path{.start = start.XY(),
                     .onLanding = [data] { data->SetCurrenttargetcount(data->currenttargetcount() + 1); }};
     ++data->currentRealCount;
@@ -181,7 +184,8 @@ void GameSceneEffectManager::AddToast(const ToastRecipe& recipe) {
 }
 
 void GameSceneEffectManager::AddComboToastEffect(int comboCount, bool engineWaitsForIt) {
-    _effects.Add(std::make_unique<ToastEffect>(Object(), ComboToastFor(comboCount)), BlockingIf(engineWaitsForIt));
+    _effects.Add(std::make_unique<ToastEffect>(Object(), ComboToastFor(comboCount)),
+                 BlockingIf(engineWaitsForIt));
 }
 
 void GameSceneEffectManager::AddLevelClearToastEffect() {

@@ -20,6 +20,8 @@ struct ToastRecipe;
 /// run in frame time, under this component's object. Start points are in world units.
 class GameSceneEffectManager : public MonoSingleton<GameSceneEffectManager> {
 public:
+    static constexpr bool SurvivesSceneLoads = false;
+
     using Goal = std::shared_ptr<CollectData>;
 
     GameSceneEffectManager();
