@@ -21,11 +21,13 @@ class Game;
 
 namespace Tolva::Drive {
 
+class EventLog;
+
 struct DriverOptions {
     Options game;
     std::uint64_t seed = 1;
     Platform::UtcTime now = Platform::ParseUtc("2026-03-05T12:00:00Z").value();
-    Platform::PresentationKind presentation = Platform::PresentationKind::Headless;
+    Platform::Presentation presentation = Platform::Presentation::Headless;
 };
 
 /// A command that cannot be carried out; the driver answers it with "ok": false.
@@ -48,7 +50,7 @@ class Driver : public Platform::Tracked {
 public:
     static constexpr float DefaultPatience = 120; ///< seconds of game time
 
-    /// Starts the game; no frame has run yet.
+    /// Starts the game; no frame has run yet. Without a data folder, saves are kept in memory.
     explicit Driver(const DriverOptions& options = {});
     /// Quits as closing the window would.
     ~Driver();
@@ -90,11 +92,8 @@ public:
     std::function<void()> afterFrame;
 
 private:
-    class EventLog;
-
     std::unique_ptr<EventLog> _events;
     std::unique_ptr<Game> _game;
-    bool _draws;
 };
 
 /// Between the driver's screen points and the input's, which count from the bottom.

@@ -3,21 +3,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace Tolva::Testing {
+namespace Tolva {
 
 /// A fresh folder that is removed with everything in it.
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "tolva-test-XXXXXX";
-        _path = mkdtemp(pattern.data());
+        std::string pattern = std::filesystem::temp_directory_path() / "tolva-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the folder " + pattern);
+        _path = pattern;
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(_path); }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
 
     const std::filesystem::path& Path() const { return _path; }
 
@@ -31,4 +36,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace Tolva::Testing
+} // namespace Tolva
