@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
@@ -36,7 +37,8 @@ std::string_view StartState(E_Blocktype partner) {
 
 /// Orders blocks along the diagonals, from the top left corner to the bottom right.
 std::deque<BlockBase*> InDiagonalOrder(std::vector<BlockBase*> blocks) {
-    std::ranges::stable_sort(blocks, {}, [](const BlockBase* block) { return block->x() - block->y(); });
+    const auto key = [](const BlockBase* block) { return std::pair(block->x() - block->y(), block->y()); };
+    std::ranges::sort(blocks, {}, key);
     return {blocks.begin(), blocks.end()};
 }
 

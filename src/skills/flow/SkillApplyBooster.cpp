@@ -50,7 +50,7 @@ void SkillApplyBooster::SetBoosters() {
     for (const Booster& booster : kBoosters) {
         if (!std::exchange(state.*booster.isChosen, false)) continue;
         QueueSpecials(booster);
-        Global::UserMgr().UseUserItem(booster.item);
+        Global::UserMgr().UseUserItem(static_cast<int>(booster.item));
     }
     Global::RequestSyncPost({});
 

@@ -24,7 +24,7 @@ bool GameItemBase::TryExecute(Board& board, BoardCell& target) {
     PlayIngameSound(_look.sound);
 
     if (_type != eItemsType::SHUFFLE) {
-        Global::AppEventDataMgr().GetData<FBAppEvent_LvCompleteData>().UseIngameItem(_type);
+        Global::AppEventDataMgr().GetData<FBAppEvent_LvCompleteData>().UseIngameItem(static_cast<int>(_type));
     }
     return true;
 }
