@@ -17,6 +17,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Template.h"
+#include "presentation/EffectPools.h"
 #include "presentation/effects/GameEffectManager.h"
 #include "presentation/overlay/GameSceneEffectManager.h"
 #include "services/analytics/ThirdPartyAdapter.h"
@@ -93,6 +94,7 @@ void GameEngine::InitModules() {
     GameSkillManager::Instance().Init();
     GameItemManager::Instance().Init();
     IngameObjectPoolManager::Instance().Init();
+    PrepareEffectPools();
     _bInited = true;
 }
 
