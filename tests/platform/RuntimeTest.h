@@ -25,7 +25,7 @@ protected:
         return TheAssets().Load<Template>(name)->Instantiate();
     }
 
-    Testing::TempFolder content;
+    TempFolder content;
     std::vector<std::string> calls; ///< outlives the runtime, whose end may still write to it
     Runtime runtime{{.contentFolders = {content.Path(), ProgramFolder() / "content"}}};
 
