@@ -8,6 +8,7 @@
 #include "board/objects/ObjectSkin.h"
 #include "framework/Prelude.h"
 
+#include <forward_list>
 #include <functional>
 #include <optional>
 #include <span>
@@ -168,7 +169,7 @@ private:
     std::span<const BoardCellData> _presetData;
     std::optional<BoardCellCollider> _bccCollider;
     std::vector<Listener> _bcEvents;
-    std::vector<ObjectSkin> _outlines;
+    std::forward_list<ObjectSkin> _outlines;
 };
 
 } // namespace Tolva

@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Tolva::Platform {
@@ -14,6 +15,6 @@ namespace Tolva::IngameUtility {
 Vec2Int ReverseYBoardCoordinate(int col, int row);
 
 /// The sprite at the root of an ingame template; null when the template is missing or shows none.
-const Platform::Sprite* GetTemplateSprite(std::string_view templateName);
+std::shared_ptr<Platform::Sprite> GetTemplateSprite(std::string_view templateName);
 
 } // namespace Tolva::IngameUtility

@@ -20,7 +20,7 @@ public:
     E_BlockMovingState MovingState() const { return _enumMovingState; }
     /// Null unless the block is a special one.
     virtual SpecialBlockBase* AsSpecial() { return nullptr; }
-    bool IsSpecial() { return AsSpecial() != nullptr; }
+    virtual bool IsSpecial() const { return false; }
 
     void SetSkin() override;
     void UpdateMe(float delta) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/DropDirection.h"
 #include "board/blocks/BlockBase.h"
 
 namespace Tolva {
@@ -69,7 +70,8 @@ private:
     Vec2Int _v2Direction{};
     /// The steps still to drive.
     int _intCount = 0;
-    std::string _strAnimationBase;
+    /// The way that the art points; down for a truck that cannot drive.
+    DropDirection _facing = DropDirection::S;
     ObjectSkin _readyEffect;
     Continuation _afterAnimation = nullptr;
     bool _bReachDeadEnd = false;

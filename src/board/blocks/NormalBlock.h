@@ -21,6 +21,7 @@ public:
     void AllSubSkinHide() { ActiveSkin(""); }
 
 private:
+    void ShowColor();
     void PlayExternalPopAnimation() override;
     void CountScore(bool byskill) override;
 };

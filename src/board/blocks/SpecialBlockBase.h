@@ -8,6 +8,7 @@ namespace Tolva {
 class SpecialBlockBase : public BlockBase {
 public:
     SpecialBlockBase* AsSpecial() override { return this; }
+    bool IsSpecial() const override { return true; }
 
     /// A block that is made during play shows its make animation.
     void SetSkin() override;

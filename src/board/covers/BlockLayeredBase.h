@@ -56,7 +56,6 @@ protected:
     virtual std::string GetBounceAnimationName() const;
 
 private:
-    void SetPoppingStateComplete();
     void OnAnimationComplete() override;
     void PlayIdleAnimation();
 

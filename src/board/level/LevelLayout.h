@@ -19,6 +19,9 @@ struct PresetLayout {
 };
 
 struct BeltLayout {
+    /// The columns and rows of one letter; zero for a letter that is no direction.
+    static Vec2Int StepOf(char letter);
+
     /// One of L, R, U and D for each step.
     std::string letters;
     /// The start and the cell after each step; a closed belt lists its start only once.
@@ -28,7 +31,10 @@ struct BeltLayout {
 
 /// One thing that a generator may make.
 struct GeneratorEntryLayout {
-    char category = 0; ///< 'B' for a block, 'L' for a covered block; any other never produces.
+    static constexpr char BLOCK = 'B';
+    static constexpr char COVER = 'L';
+
+    char category = 0; ///< An entry that is neither BLOCK nor COVER never produces.
     E_Blocktype blocktype = E_Blocktype::NONE;
     E_BlockLayeredType blocklayeredtype = E_BlockLayeredType::NONE;
     OptionalParameter param;

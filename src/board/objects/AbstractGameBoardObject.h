@@ -3,6 +3,7 @@
 #include "board/level/GameBoardObjectParameter.h"
 #include "board/objects/ObjectSkin.h"
 #include "board/objects/Properties.h"
+#include "engine/GameEngineConfig.h"
 #include "framework/Prelude.h"
 
 #include <string_view>
@@ -61,6 +62,11 @@ protected:
 
     /// The cover of a block, the layer of a tile.
     virtual AbstractGameBoardObject* Attachment() const { return nullptr; }
+    /// The depth offset of a kind: later kinds of a category lie nearer.
+    template <class Kind>
+    static constexpr float DepthOfKind(Kind kind) {
+        return GameEngineConfig::OFFSET_TYPE_Z * static_cast<float>(kind);
+    }
     float CalculateZOrder(float value) const { return value - _depthOffset; }
     /// The depth that the object was given.
     float GivenDepth() const { return _fz + _depthOffset; }

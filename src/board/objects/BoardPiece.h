@@ -21,8 +21,12 @@ public:
 protected:
     BoardPiece(const PiecePropertyBase& record, float depthOffset);
 
-    /// Borrows the kind's skin into `layer` and takes the animations of its `child`.
-    void BorrowSkin(E_DPLAYER layer, std::string_view child);
+    /// Borrows the kind's skin into `layer` and takes charge of its animations.
+    void BorrowSkin(E_DPLAYER layer);
+    /// Plays the piece's animations on the skin's `child` from now on.
+    void AnimateChild(std::string_view child);
+    /// Loops an idle animation; a skeleton with a static idle holds its first pose instead.
+    void LoopIdle(std::string_view name);
     /// A one-shot animation has played through.
     virtual void OnAnimationComplete() = 0;
 

@@ -3,6 +3,7 @@
 #include "board/level/LevelLayout.h"
 #include "board/objects/ObjectSkin.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
         bool IsBringdown() const { return blocktype == E_Blocktype::BRINGDOWN; }
         /// The kind's icon name, with "_" and the colour when the entry names one.
         std::string GetIconPrefabString() const;
-        const Platform::Sprite* GetIconSprite() const;
+        std::shared_ptr<Platform::Sprite> GetIconSprite() const;
     };
 
     Generator() = default;

@@ -1,0 +1,95 @@
+#include "board/level/GameLevelData.h"
+
+#include "board/level/LevelText.h"
+#include "engine/CollectData.h"
+#include "engine/GameState.h"
+#include "platform/core/Format.h"
+
+#include <utility>
+
+namespace Tolva {
+namespace {
+
+/// The goals and, when there are exactly two parts, the star scores.
+std::vector<std::string_view> SplitCondition(std::string_view condition) {
+    return LevelText::Split(condition, '^');
+}
+
+void CheckGoals(std::string_view condition) {
+    if (condition.empty()) return;
+    for (const std::string_view goal : LevelText::Split(SplitCondition(condition)[0], '-')) {
+        if (!CollectData::IsWellFormed(goal))
+            LevelText::Refuse(goal, "is not an object, a colon and a count");
+    }
+}
+
+} // namespace
+
+void GameLevelData::ParseTempData(const PacketGameInfo& gamedata) {
+    gid = gamedata.gid;
+    move = gamedata.move_cnt;
+    difficulty = gamedata.difficulty;
+    items = gamedata.items;
+    boosters = gamedata.boosters;
+    powerup = Platform::Format("{0:D4}", gamedata.powerup);
+    board_rawdata = gamedata.board_data;
+    clear_rawcondition = gamedata.clear_condition;
+    system_rawdata = gamedata.system_data;
+    mission_rawdata = gamedata.mission_data;
+
+    LevelText::Within("drop_data", [&] { ParseDropTable(gamedata.drop_data); });
+    LevelText::Within("clear_condition", [&] { CheckGoals(clear_rawcondition); });
+    layout = LevelLayout::Parse(gamedata);
+}
+
+void GameLevelData::ParseDropTable(std::string_view text) {
+    const auto values = LevelText::Split(text, ',');
+    if (values.size() < COLOR_COUNT || values.size() == COLOR_COUNT + 1) {
+        LevelText::Refuse(text, "is not six or eight numbers");
+    }
+
+    drop_colors.clear();
+    long long total = 0;
+    for (size_t index = 0; index < COLOR_COUNT; ++index) {
+        const int weight = LevelText::ParseNumber(values[index]);
+        total += weight;
+        if (!std::in_range<int>(total)) LevelText::Refuse(text, "adds up to more than an integer holds");
+        drop_data[index] = weight;
+        drop_cumulative[index] = static_cast<int>(total);
+        if (weight > 0) drop_colors.push_back(static_cast<int>(index) + 1);
+    }
+    droptotal = drop_cumulative.back();
+
+    if (values.size() > COLOR_COUNT) {
+        bringdown_max = LevelText::ParseNumber(values[COLOR_COUNT]);
+        bringdown_prob = LevelText::ParseNumber(values[COLOR_COUNT + 1]);
+    }
+}
+
+std::vector<std::shared_ptr<CollectData>> GameLevelData::GetCollectData() const {
+    std::vector<std::shared_ptr<CollectData>> goals;
+    if (clear_rawcondition.empty()) return goals;
+
+    // A goal of either kind sets its flag again.
+    GameState& state = GameState::Instance();
+    state.isBringDownLevel = false;
+    state.isJackInTheBoxLevel = false;
+
+    const auto parts = SplitCondition(clear_rawcondition);
+    for (const std::string_view text : LevelText::Split(parts[0], '-')) {
+        goals.push_back(std::make_shared<CollectData>());
+        goals.back()->ParseData(text);
+    }
+
+    constexpr std::string_view DEFAULT_SCORES = "10000-20000-30000";
+    const auto scores = LevelText::Split(parts.size() == 2 ? parts[1] : DEFAULT_SCORES, '-');
+    state.scores = std::vector<std::string>(scores.begin(), scores.end());
+    return goals;
+}
+
+bool GameLevelData::hasIngameItemPermission(int order) const {
+    constexpr int BITS = 32;
+    return order >= 0 && order < BITS && ((static_cast<unsigned>(items) >> order) & 1U) != 0;
+}
+
+} // namespace Tolva

@@ -1,0 +1,139 @@
+// The parsers refuse what breaks the grammar. This file refuses what reads well but cannot be played.
+
+#include "board/blocks/BigPlateBlock.h"
+#include "board/level/GameLevelData.h"
+#include "board/level/LevelFile.h"
+#include "board/level/LevelText.h"
+#include "platform/core/Format.h"
+
+#include <bitset>
+
+namespace Tolva {
+namespace {
+
+using LevelText::Within;
+using CellSet = std::bitset<LevelLayout::CELL_COUNT>;
+
+[[noreturn]] void RefuseCell(Vec2Int position, std::string_view fault) {
+    LevelText::Refuse(LevelText::CellName(position) + ": " + std::string(fault));
+}
+
+bool IsUsed(const LevelLayout& layout, Vec2Int position) {
+    return LevelLayout::IsOnGrid(position) && !layout.At(position).isNotUsing;
+}
+
+/// Refuses `what` unless a block can stand at `position`.
+void RequireFloor(const LevelLayout& layout, Vec2Int position, const std::string& what) {
+    if (!LevelLayout::IsOnGrid(position)) RefuseCell(position, what + " off the grid");
+    if (layout.At(position).isNotUsing) RefuseCell(position, what + " on an unused cell");
+    if (layout.At(position).tiletype == E_Tiletype::PIPE) RefuseCell(position, what + " on a pipe");
+}
+
+void CheckTiles(const LevelLayout& layout) {
+    for (const Vec2Int position : LevelLayout::TextOrder()) {
+        const BoardCellData& cell = layout.At(position);
+        if (cell.isNotUsing) continue;
+        if (cell.tiletype == E_Tiletype::NONE) RefuseCell(position, "a used cell without a tile");
+        if (cell.IsGenerator()) RequireFloor(layout, position, "a generator");
+    }
+}
+
+void CheckStraightRoutes(const LevelLayout& layout) {
+    for (Vec2Int position : LevelLayout::TextOrder()) {
+        CellSet passed;
+        while (IsUsed(layout, position)) {
+            if (passed[LevelLayout::IndexOf(position)]) RefuseCell(position, "blocks fall in a circle");
+            passed.set(LevelLayout::IndexOf(position));
+            position = position + StepOf(layout.At(position).Direction());
+        }
+    }
+}
+
+/// Gives the cells that plates take.
+CellSet CheckPlates(const LevelLayout& layout) {
+    CellSet taken;
+    for (const Vec2Int anchor : LevelLayout::TextOrder()) {
+        // A plate that is written into a cell of an earlier one is removed before it spreads out.
+        if (layout.At(anchor).blocktype != E_Blocktype::BIGPLATE || taken[LevelLayout::IndexOf(anchor)])
+            continue;
+        for (const Vec2Int step : BigPlateBlock::FOOTPRINT) {
+            if (!LevelLayout::IsOnGrid(anchor + step)) RefuseCell(anchor, "a plate off the grid");
+            RequireFloor(layout, anchor + step, "a plate");
+            taken.set(LevelLayout::IndexOf(anchor + step));
+        }
+    }
+    return taken;
+}
+
+void CheckPresets(const LevelLayout& layout) {
+    for (const PresetLayout& preset : layout.presets) {
+        for (const BoardCellData& block : preset.blocks) {
+            if (block.blocktype != E_Blocktype::BIGPLATE) continue;
+            LevelText::Refuse(
+                Platform::Format("preset of column {0}: a plate cannot drop in", preset.column));
+        }
+    }
+}
+
+void CheckBelts(const LevelLayout& layout, const CellSet& plates) {
+    for (const BeltLayout& belt : layout.belts) {
+        CellSet visited;
+        for (const Vec2Int position : belt.path) {
+            RequireFloor(layout, position, "a belt");
+            const size_t index = LevelLayout::IndexOf(position);
+            if (visited[index]) RefuseCell(position, "a belt comes here twice");
+            if (plates[index]) RefuseCell(position, "a belt crosses a plate");
+            visited.set(index);
+        }
+    }
+}
+
+void CheckGenerators(const LevelLayout& layout) {
+    for (const GeneratorLayout& generator : layout.generators) {
+        RequireFloor(layout, generator.cell, "a generator");
+        for (const GeneratorEntryLayout& entry : generator.entries) {
+            if (entry.blocktype == E_Blocktype::BIGPLATE)
+                RefuseCell(generator.cell, "a plate cannot drop in");
+        }
+    }
+}
+
+void CheckGoldBars(const LevelLayout& layout) {
+    for (const GoldBarsLayout& group : layout.goldBars) {
+        for (const Vec2Int pivot : group.pivots) {
+            if (group.size.x < 1 || group.size.y < 1) RefuseCell(pivot, "a gold bar without cells");
+            const bool fits = group.size.x <= LevelLayout::COLUMNS - pivot.x && group.size.y <= pivot.y + 1;
+            if (!fits) RefuseCell(pivot, "a gold bar off the grid");
+        }
+    }
+}
+
+void CheckLayout(const LevelLayout& layout) {
+    CellSet plates;
+    Within("board_data", [&] {
+        CheckTiles(layout);
+        CheckStraightRoutes(layout);
+        plates = CheckPlates(layout);
+        CheckPresets(layout);
+    });
+    Within("system_data", [&] {
+        CheckBelts(layout, plates);
+        CheckGenerators(layout);
+    });
+    Within("mission_data", [&] { CheckGoldBars(layout); });
+}
+
+} // namespace
+
+std::optional<std::string> ValidateLevel(const PacketGameInfo& level) {
+    try {
+        GameLevelData record;
+        record.ParseTempData(level);
+        CheckLayout(record.layout);
+        return std::nullopt;
+    } catch (const LevelFormatError& error) {
+        return error.what();
+    }
+}
+
+} // namespace Tolva
