@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Tolva {
 namespace {
@@ -95,12 +96,13 @@ std::vector<BlockBase*> Board::GetNumerousColoredNormalBlocks() const {
     std::vector<BlockBase*> rest = GetBlocksByType(E_Blocktype::NORMAL);
     std::vector<BlockBase*> largest;
     while (!rest.empty()) {
-        const int color = rest.front()->color;
-        const auto others = std::ranges::stable_partition(
-            rest, [color](const BlockBase* block) { return block->color == color; });
-        if (others.begin() - rest.begin() >= std::ssize(largest))
-            largest.assign(rest.begin(), others.begin());
-        rest.erase(rest.begin(), others.begin());
+        const auto isOfGroup = [color = rest.front()->color](const BlockBase* block) {
+            return block->color == color;
+        };
+        std::vector<BlockBase*> group;
+        std::ranges::copy_if(rest, std::back_inserter(group), isOfGroup);
+        std::erase_if(rest, isOfGroup);
+        if (group.size() >= largest.size()) largest = std::move(group);
     }
     return largest;
 }

@@ -32,11 +32,12 @@ void Board::WorkOff(std::vector<BoardCell*>& queue, void (Board::*handle)(BoardC
 }
 
 void Board::HandleSwapCompleteList() {
-    if (_listSwapComplete.empty()) return;
     // Normal blocks first, so that a swapped special does not blow away its partner's match.
-    std::ranges::stable_partition(_listSwapComplete, [](const BoardCell* cell) {
-        return cell->block && cell->block->type == E_Blocktype::NORMAL;
-    });
+    auto others = _listSwapComplete.begin();
+    for (auto cell = others; cell != _listSwapComplete.end(); ++cell) {
+        const BlockBase* block = (*cell)->block;
+        if (block && block->type == E_Blocktype::NORMAL) std::rotate(others++, cell, cell + 1);
+    }
     WorkOff(_listSwapComplete, &Board::HandleSwapComplete);
 }
 

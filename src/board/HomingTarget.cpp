@@ -8,7 +8,7 @@
 #include "engine/GameState.h"
 #include "framework/util/TolvaUtils.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace Tolva {
 namespace {
@@ -100,12 +100,15 @@ BoardCell* Board::GetHommingTarget(bool isJamed) {
     }
 
     TolvaUtils::ShuffleList(candidates);
-    std::ranges::stable_sort(candidates, {}, &BoardCell::hommingPriority);
+    BoardCell* best = nullptr;
     for (BoardCell* cell : candidates) {
-        if (cell->hommingPriority != BRINGDOWNOBJECT) return cell;
-        if (BoardCell* help = FindHelpFor(*cell)) return help;
+        if (cell->hommingPriority == BRINGDOWNOBJECT) {
+            if (BoardCell* help = FindHelpFor(*cell)) return help;
+        } else if (!best || cell->hommingPriority < best->hommingPriority) {
+            best = cell;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 } // namespace Tolva

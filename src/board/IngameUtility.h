@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace Tolva::Platform {
-struct Sprite;
+class Sprite;
 }
 
 namespace Tolva::IngameUtility {

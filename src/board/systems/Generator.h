@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace Tolva::Platform {
-struct Sprite;
+class Sprite;
 }
 
 namespace Tolva {
