@@ -6,6 +6,8 @@
 
 #include "data/user/SecurityAsist.h"
 #include "data/user/UserManager.h"
+#include "drive/BoardCommands.h"
+#include "drive/BoardReport.h"
 #include "drive/Driver.h"
 #include "framework/Global.h"
 #include "platform/core/Format.h"
@@ -30,10 +32,11 @@ void Frames(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 }
 
 void Until(Driver& driver, Arguments& arguments, Json& /*answer*/) {
-    const int kind = arguments.OneOf({"page", "widget"});
+    const int kind = arguments.OneOf({"page", "widget", "engine"});
     const std::string_view name = arguments.Word();
     if (kind == 0) driver.UntilPage(name);
     if (kind == 1) driver.UntilWidget(name);
+    if (kind == 2) BoardCommands::UntilEngine(driver, name);
 }
 
 void Buttons(Driver& driver, Arguments& /*arguments*/, Json& answer) {
@@ -100,6 +103,7 @@ void State(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer["lives"] = user.GetLife();
     Json& items = answer["items"] = Json::object();
     for (const UserItemData& item : user.Items()) items[std::to_string(item.item_id)] = item.cnt;
+    AddBoardState(answer);
 }
 
 void Record(Driver& /*driver*/, Arguments& arguments, Json& answer) {
@@ -127,6 +131,12 @@ std::span<const Command> Commands() {
     static constexpr auto All = std::to_array<Command>({
         {"frames", Frames},
         {"until", Until},
+        {"enter", BoardCommands::Enter},
+        {"tap", BoardCommands::Tap},
+        {"swipe", BoardCommands::Swipe},
+        {"settle", BoardCommands::Settle},
+        {"play", BoardCommands::Play},
+        {"picture", BoardCommands::Picture},
         {"buttons", Buttons},
         {"press", Press},
         {"touch", Touch},

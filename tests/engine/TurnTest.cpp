@@ -1,0 +1,182 @@
+#include "board/Board.h"
+#include "board/blocks/BlockBase.h"
+#include "data/ItemTypes.h"
+#include "data/user/UserManager.h"
+#include "engine/GameEngine.h"
+#include "engine/GameState.h"
+#include "framework/GameManager.h"
+#include "framework/Global.h"
+#include "platform/scene/Camera.h"
+#include "support/BoardGame.h"
+
+namespace Tolva::Testing {
+namespace {
+
+using enum E_EngineState;
+using States = std::vector<E_EngineState>;
+
+/// Two separate moves: (3, 0) to (2, 0), and (8, 0) to (7, 0).
+constexpr const char* TWO_MOVES = "1 1 2 1 # 3 3 4 3";
+
+/// The states that the engine is seen in from now until it reaches `last`.
+States StatesUntil(BoardGame& game, E_EngineState last) {
+    States seen;
+    game.RunUntil([&] {
+        if (seen.empty() || seen.back() != game.State()) seen.push_back(game.State());
+        return game.State() == last;
+    });
+    return seen;
+}
+
+TEST(Turn, ASwapRunsEveryPhaseAndAFakeSwapNone) {
+    BoardGame game({.board = TWO_MOVES});
+    game.Swipe({1, 0}, {2, 0});
+    EXPECT_EQ(StatesUntil(game, USERTURN), (States{FAKESWAP, USERTURN}));
+    EXPECT_TRUE(game.HasPlayed("sfx_block_common_miss"));
+
+    game.Swipe({3, 0}, {2, 0});
+    EXPECT_EQ(StatesUntil(game, USERTURN), (States{POSTSWAP, SYSTEM, OBSTACELTURN, PREUSERTURNOBSTACLETURN,
+                                                   SHOWINGCOMBOTOASTEFFECT, USERTURN}));
+    EXPECT_TRUE(game.HasPlayed("sfx_block_common_move"));
+}
+
+TEST(Turn, ACascadeCountsAComboThatEndsWithTheTurn) {
+    BoardGame game({.board = "2 / 1 / 1 / 3 1 / 2 4 / 2 5 # 3 3 4 3"});
+    game.Swipe({1, 2}, {0, 2});
+    game.RunUntil([&] { return game.State() == SYSTEM; });
+    EXPECT_EQ(GameState::Instance().CurrentCombo(), 1);
+    game.Settle();
+    EXPECT_EQ(GameState::Instance().CurrentCombo(), 0);
+    EXPECT_FALSE(GameState::Instance().isCountingCombo);
+}
+
+TEST(Turn, MeetingTheGoalsWithTheLastMoveWins) {
+    BoardGame game({.board = TWO_MOVES, .goals = "BA.C1:3", .moves = 1});
+    game.Swipe({3, 0}, {2, 0});
+    game.Settle();
+    EXPECT_EQ(StatesUntil(game, END), (States{PREFINALE, FINALE, POSTFINALE, END}));
+    EXPECT_TRUE(game.TheDriver().IsShowing("GameClearPopupWidget"));
+    EXPECT_EQ(Drive::BoardPlayer::FindEngine(), nullptr);
+    EXPECT_EQ(Global::UserMgr().GetLevel(), 2);
+}
+
+TEST(Turn, TheFinaleCanBeSkippedAndStillPaysForTheMovesLeft) {
+    const auto framesOfFinale = [](bool skips) {
+        BoardGame game(
+            {.board = "?+gen ?+gen ?+gen ?+gen / 4 5 3 4 / 5 3 4 5 / 1 1 2 1", .goals = "BA.C1:3"});
+        game.Swipe({3, 0}, {2, 0});
+        game.RunUntil([&] { return game.State() == FINALE; });
+        int frames = 0;
+        for (; game.State() != END && frames < 6000; frames += 2) {
+            if (skips) {
+                game.Tap({0, 0});
+            } else {
+                game.Frames(2);
+            }
+        }
+        EXPECT_EQ(GameState::Instance().RemainMove, 19);
+        return frames;
+    };
+    const int skipped = framesOfFinale(true);
+    EXPECT_GT(skipped, 30) << "a tap before the hint does nothing";
+    EXPECT_LT(skipped, framesOfFinale(false));
+}
+
+TEST(Turn, OutOfMovesWaitsForTheContinuePopup) {
+    BoardGame game({.board = TWO_MOVES, .moves = 1});
+    game.Swipe({3, 0}, {2, 0});
+    game.Settle();
+    game.Frames(120);
+    EXPECT_EQ(game.State(), OUTOFMOVE);
+    EXPECT_TRUE(game.TheDriver().IsShowing("ContinuePopupWidget"));
+
+    GameState::Instance().AddMove(1, false);
+    game.ClosePopups();
+    EXPECT_EQ(game.State(), USERTURN);
+
+    game.Swipe({8, 0}, {7, 0});
+    game.Settle();
+    game.ClosePopups();
+    EXPECT_EQ(game.State(), END);
+    EXPECT_TRUE(game.Engine().IsGameEnd());
+    EXPECT_TRUE(game.TheDriver().IsShowing("GameStartPopupWidget"));
+}
+
+TEST(Turn, ALoneSpecialIsAMoveOnTheFirstTurnOnly) {
+    BoardGame game({.board = "B # 1 2 1 3 1 # V"});
+    EXPECT_EQ(game.State(), USERTURN);
+    game.DoubleTap({8, 0});
+    game.Settle();
+    EXPECT_EQ(StatesUntil(game, USERTURN), (States{SHOWINGSHUFFLESLIDE, SHUFFLE, USERTURN}));
+    EXPECT_EQ(game.Moves(), 19);
+}
+
+TEST(Turn, ABoardWithoutAnyMoveEndsInANoticeAndALoss) {
+    BoardGame game({.board = "1 2 3"});
+    game.RunUntil([&] { return game.State() == SHOWINGNOPOSSIBLEMOVESLIDE; });
+    game.Frames(120);
+    EXPECT_TRUE(game.TheDriver().IsShowing("SystemPopupWidget"));
+
+    game.TheDriver().Back();
+    game.RunUntil([&] { return game.State() == END; });
+    EXPECT_TRUE(game.TheDriver().IsShowing("GameStartPopupWidget"));
+}
+
+TEST(Turn, AnItemThatWinsOnADeadBoardStillWins) {
+    BoardGame game({.board = "1 1 2 1", .goals = "BA.C1:1"});
+    game.UseItem(eItemsType::SINGLEHAMMER, {0, 0});
+    game.RunUntil([&] { return game.State() == END; });
+    EXPECT_TRUE(game.TheDriver().IsShowing("GameClearPopupWidget"));
+}
+
+TEST(Turn, AnItemIsArmedUntilItFindsATargetAndThenRunsToItsEnd) {
+    BoardGame game({.board = "drop bubble . / # / 1 1 2 1 # 3 3 4 3"});
+    GameState& state = GameState::Instance();
+    state.SetCurrentItem(eItemsType::SINGLEHAMMER);
+    game.Tap({0, 2});
+    EXPECT_EQ(game.State(), ITEM);
+    EXPECT_EQ(game.Engine().gameCamera->depth, 2);
+    state.SetCurrentItem(eItemsType::NONE);
+    EXPECT_EQ(game.State(), USERTURN);
+    EXPECT_EQ(game.Engine().gameCamera->depth, 1);
+
+    game.UseItem(eItemsType::SINGLEHAMMER, {0, 0});
+    state.SetCurrentItem(eItemsType::NONE);
+    EXPECT_EQ(game.State(), ITEM);
+    game.Settle();
+    EXPECT_EQ(game.Picture(), "drop bubble . # # # # # # / # # # # # # # # # / . 1 2 1 # 3 3 4 3");
+    EXPECT_EQ(game.Moves(), 20);
+    EXPECT_EQ(game.Engine().Hints().Current()->blocks[0]->color, 3);
+}
+
+TEST(Turn, SuspensionHoldsEverything) {
+    BoardGame game({.board = TWO_MOVES});
+    game.Swipe({3, 0}, {2, 0});
+    game.Engine().SetSuspend(true);
+    game.Frames(120);
+    EXPECT_EQ(game.Picture(), "1 1 1 2 # 3 3 4 3");
+    game.Engine().SetSuspend(false);
+    game.Settle();
+    EXPECT_EQ(game.Picture(), ". . . 2 # 3 3 4 3");
+}
+
+TEST(Turn, ARetryInTheMiddleOfATurnStartsClean) {
+    const Drive::LevelSketch level{.board = "P B 1 # 3 3 4 3"};
+    BoardGame game(level);
+    GameState& state = GameState::Instance();
+    Global::GameMgr().SetInitFailAds();
+    EXPECT_EQ(state.FailAttempCount, 1);
+    game.Swipe({0, 0}, {1, 0});
+    state.SetCurrentCombo(3);
+    ASSERT_TRUE(state.IsBoardFreeze);
+
+    game.Start(level);
+    EXPECT_EQ(game.Picture(), level.board);
+    EXPECT_EQ(game.Moves(), 20);
+    EXPECT_FALSE(state.IsBoardFreeze);
+    EXPECT_EQ(state.CurrentCombo(), 0);
+    EXPECT_EQ(state.FailAttempCount, 0);
+}
+
+} // namespace
+} // namespace Tolva::Testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "drive/bot/Bot.h"
+#include "engine/E_EngineState.h"
+#include "platform/core/Input.h"
+
+#include <initializer_list>
+#include <limits>
+
+namespace Tolva {
+class GameEngine;
+}
+
+namespace Tolva::Drive {
+
+class Driver;
+
+/// Plays a level with the driver's finger. Cells are column and row, row 0 at the bottom.
+/// What needs a board throws `CommandError` without one.
+class BoardPlayer {
+public:
+    explicit BoardPlayer(Driver& driver) : _driver(driver) {}
+
+    /// The engine, while it has a board; otherwise null.
+    static GameEngine* FindEngine();
+    static GameEngine& Engine();
+
+    /// Builds `level` from any page, past the lobby and for no life. The goal popup is open then,
+    /// and nothing on the board has moved yet.
+    void BuildLevel(int level);
+    /// Hides every popup and lets an engine that waits for one go on.
+    static void ClosePopups();
+    /// Closes the goal and tutorial popups and runs until the board has had its first fall.
+    void PassIntro();
+
+    /// One touch event over the centre of a cell, then one frame.
+    void Touch(Platform::TouchPhase phase, Vec2Int cell);
+    void Tap(Vec2Int cell);
+    void Swipe(Vec2Int from, Vec2Int to);
+
+    /// Runs until the engine is in one of `states`, and gives that one.
+    E_EngineState UntilState(std::initializer_list<E_EngineState> states);
+    /// Runs until the player's turn, the continue popup or the end of the level.
+    void Settle();
+    /// Makes the bot's move, in the player's turn, without waiting for what follows.
+    void MakeBotMove();
+    /// Lets the bot play until it is out of moves, the level ends or it has made `moves` moves,
+    /// settling after each. Gives the number made.
+    int Play(int moves = std::numeric_limits<int>::max());
+
+private:
+    Driver& _driver;
+};
+
+} // namespace Tolva::Drive

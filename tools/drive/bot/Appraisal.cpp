@@ -1,0 +1,169 @@
+#include "drive/bot/Appraisal.h"
+
+#include "board/Board.h"
+#include "board/blocks/BlockBase.h"
+#include "board/covers/BlockLayeredBase.h"
+#include "board/tiles/TileBase.h"
+#include "board/tiles/TileLayeredBase.h"
+#include "engine/CollectData.h"
+#include "engine/GameState.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Tolva::Drive {
+namespace {
+
+constexpr float PLAIN_BLOCK = 1;
+constexpr float GOAL_COLOR = 7;
+constexpr float OBSTACLE_HIT = 6;
+constexpr float GOAL_HIT = 22;
+/// Per cell that falls when a cell is emptied: deep matches start more cascades.
+constexpr float DEPTH = 0.15F;
+/// For a cell right beside a goal piece; it fades with the distance.
+constexpr float NEARNESS = 2;
+
+/// A bring-down piece falls for free, but a step aside takes a swap.
+constexpr int SIDESTEP_COST = 3;
+constexpr int UNREACHABLE = 99;
+
+size_t IndexOf(const BoardCell& cell) {
+    return LevelLayout::IndexOf({cell.Col, cell.Row});
+}
+
+template <class Kind>
+bool IsWanted(char category, Kind type, int color = CollectData::ANY_COLOR) {
+    return std::ranges::any_of(GameState::Instance().collectTargets, [&](const auto& goal) {
+        return goal->currentRealCount > 0 && goal->CheckTarget(category, static_cast<int>(type), color);
+    });
+}
+
+bool IsWanted(const BlockBase& block) {
+    return IsWanted(CollectData::BLOCK, block.type, block.color);
+}
+
+bool IsWanted(const BlockLayeredBase& cover) {
+    return IsWanted(CollectData::BLOCK_LAYERED, cover.type, cover.color);
+}
+
+bool HidesWantedBar(const BoardCell& cell) {
+    return cell.goldBar && cell.tile && cell.tile->layered &&
+           IsWanted(CollectData::MISSION, E_MissionType::GOLDBAR);
+}
+
+/// Whether the cell holds something that a goal asks for and that will not come by itself.
+bool HoldsFixedGoal(const BoardCell& cell) {
+    if (HidesWantedBar(cell)) return true;
+    if (!cell.block) return false;
+    if (cell.block->layered && IsWanted(*cell.block->layered)) return true;
+    return cell.block->Property().IsObstacle && IsWanted(*cell.block);
+}
+
+} // namespace
+
+Appraisal::Appraisal(const Board& board)
+    : _board(board), _wantsCarpet(IsWanted(CollectData::TILE_LAYERED, E_TileLayeredType::CARPET)) {
+    for (const BoardCell* const cell : board.Cells()) {
+        const int depth = std::max(cell->dropToRouteVertices.maxtopdepthfromgenerator, 0);
+        _placeValue[IndexOf(*cell)] = DEPTH * static_cast<float>(depth);
+    }
+    MeasureExitDistances();
+    RewardClearingTheWay();
+    PullTowardsGoals();
+}
+
+void Appraisal::MeasureExitDistances() {
+    _exitDistance.fill(UNREACHABLE);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const BoardCell* const cell : _board.Cells()) {
+            int best = cell->isBringdownDestination ? 0 : UNREACHABLE;
+            for (const BoardCell* const next : cell->listNearBoardCell) {
+                const bool falls = next == cell->dropToRouteVertices.topPrioirtyRouteVertex;
+                if (!falls && !(cell->IsTileOccupiable() && next->IsTileOccupiable())) continue;
+                best = std::min(best, _exitDistance[IndexOf(*next)] + (falls ? 1 : SIDESTEP_COST));
+            }
+            int& known = _exitDistance[IndexOf(*cell)];
+            changed = changed || best < known;
+            known = std::min(known, best);
+        }
+    }
+}
+
+void Appraisal::RewardClearingTheWay() {
+    for (const BlockBase* const piece : _board.GetBlocksByType(E_Blocktype::BRINGDOWN)) {
+        if (!IsWanted(*piece)) continue;
+        for (const BoardCell* cell = piece->boardcell; !cell->isBringdownDestination;) {
+            const BoardCell* const next = cell->dropToRouteVertices.topPrioirtyRouteVertex;
+            if (!next || _exitDistance[IndexOf(*next)] >= _exitDistance[IndexOf(*cell)]) break;
+            _placeValue[IndexOf(*next)] += GOAL_HIT;
+            cell = next;
+        }
+    }
+}
+
+void Appraisal::PullTowardsGoals() {
+    PerCell<float> pull{};
+    for (const BoardCell* const goal : _board.Cells()) {
+        if (!HoldsFixedGoal(*goal) &&
+            !(_wantsCarpet && goal->IsTileOccupiable() && !goal->tile->IsCarpeted())) {
+            continue;
+        }
+        for (const BoardCell* const cell : _board.Cells()) {
+            const int distance = std::abs(cell->Col - goal->Col) + std::abs(cell->Row - goal->Row);
+            float& strongest = pull[IndexOf(*cell)];
+            strongest = std::max(strongest, NEARNESS / static_cast<float>(std::max(distance, 1)));
+        }
+    }
+    std::ranges::transform(_placeValue, pull, _placeValue.begin(), std::plus{});
+}
+
+float Appraisal::BlockHit(const BlockBase& block) const {
+    if (block.layered) {
+        const bool guardsGoal = block.type != E_Blocktype::NORMAL && IsWanted(block);
+        return IsWanted(*block.layered) || guardsGoal || _wantsCarpet ? GOAL_HIT : OBSTACLE_HIT;
+    }
+    if (block.type == E_Blocktype::BRINGDOWN) return 0;
+    if (block.type == E_Blocktype::NORMAL) return IsWanted(block) ? GOAL_COLOR : PLAIN_BLOCK;
+    if (IsWanted(block)) return GOAL_HIT;
+    if (!block.IsObstacle()) return 0;
+    // Carpet needs the floor, and a turn without a popped bubble lets them spread.
+    return _wantsCarpet || block.type == E_Blocktype::BUBBLE ? 2 * OBSTACLE_HIT : OBSTACLE_HIT;
+}
+
+float Appraisal::FloorHit(const BoardCell& cell) const {
+    if (!cell.tile->layered || cell.tile->IsCarpeted()) return 0;
+    return HidesWantedBar(cell) || _wantsCarpet ? GOAL_HIT : 0;
+}
+
+float Appraisal::DirectHit(const BoardCell& cell, bool laysCarpet) const {
+    if (!cell.IsTileOccupiable()) return 0;
+
+    float value = laysCarpet && _wantsCarpet && cell.IsCarpetable() ? GOAL_HIT : 0;
+    if (!cell.block) return value + FloorHit(cell);
+    if (cell.block->type == E_Blocktype::BRINGDOWN && !cell.block->layered) return value;
+
+    value += BlockHit(*cell.block) + _placeValue[IndexOf(cell)];
+    // An obstacle over a wanted floor has to go first, which is half the work.
+    return value + (cell.block->IsObstacle() ? FloorHit(cell) / 2 : FloorHit(cell));
+}
+
+float Appraisal::NearHit(const BoardCell& cell) const {
+    const BlockBase* const block = cell.block;
+    if (!block) return 0;
+    const bool reacts =
+        block->Property().isAffectableByNear || (block->layered && block->layered->IsAffectableByNear());
+    return reacts ? DirectHit(cell, false) : 0;
+}
+
+float Appraisal::Shift(const BoardCell& from, const BoardCell& to) const {
+    if (!from.block || from.block->type != E_Blocktype::BRINGDOWN || !IsWanted(*from.block)) return 0;
+    const int gain = _exitDistance[IndexOf(from)] - _exitDistance[IndexOf(to)];
+    return GOAL_HIT * static_cast<float>(std::clamp(gain, -SIDESTEP_COST, SIDESTEP_COST));
+}
+
+float Appraisal::Made(E_Blocktype special) {
+    return IsWanted(CollectData::BLOCK, special) ? 2 * GOAL_HIT : 0;
+}
+
+} // namespace Tolva::Drive
