@@ -17,6 +17,8 @@ namespace {
 constexpr int PERCENT = 100;
 /// In front of the dispenser.
 constexpr float EFFECT_DEPTH = -10;
+/// From the first icon's middle to the last one's, in the units of the icons.
+constexpr float ICON_SPREAD = 52;
 
 struct IconObject {
     std::string_view icon;
@@ -104,10 +106,20 @@ void Generator::ShowIcons() {
     if (!window) return;
     for (SceneObject* icon : window->Children()) icon->SetActive(false);
 
+    std::vector<SceneObject*> shown;
     for (const GeneratorProb& entry : _listProb) {
         const auto* row = std::ranges::find(ICON_OBJECTS, entry.GetIconPrefabString(), &IconObject::icon);
         SceneObject* icon = row == ICON_OBJECTS.end() ? nullptr : window->Find(row->object);
-        if (icon) icon->SetActive(true);
+        if (icon && std::ranges::find(shown, icon) == shown.end()) shown.push_back(icon);
+    }
+
+    // Several icons share the window side by side, each overlapping the one before.
+    const auto gaps = static_cast<float>(shown.size()) - 1;
+    float x = gaps > 0 ? -ICON_SPREAD / 2 : 0;
+    for (SceneObject* icon : shown) {
+        icon->SetActive(true);
+        icon->localPosition.x = x;
+        x += ICON_SPREAD / std::max(gaps, 1.0F);
     }
 }
 

@@ -13,6 +13,7 @@ protected:
             Make(
                 R"({"children": [{"name": "Body"}], "Skeleton": {"default": "idle", "triggers": {"go": "move"}, "states": {
             "idle": {"loop": true, "tracks": {"Body": {"y": [[0, 0], [1, 60]]}}},
+            "swell": {"over": true, "tracks": {"Body": {"width": 8}}},
             "move": {"clip": "slide", "next": "idle", "tracks": {"Body": {"x": 100, "visible": false}}}}}})")
                 .GetComponent<Skeleton>();
     }
@@ -40,6 +41,20 @@ TEST_F(Animation, AStatePosesThePictureOnlyAndItsTimeKeepsRising) {
     EXPECT_NEAR((BodyPose().offset - Vec2{0, 15}).Length(), 0, 1e-2)
         << "a quarter into the next state's second loop";
     EXPECT_FALSE(BodyPose().visible.has_value());
+}
+
+TEST_F(Animation, AStatePlayedOverAnotherKeepsThatOneRunningUnderIt) {
+    Frames(15);
+    figure->Play("swell");
+    Frames(10);
+    figure->Play("swell");
+    Frames(5);
+    EXPECT_NEAR(BodyPose().offset.y, 30, 1e-2);
+    EXPECT_EQ(BodyPose().size.x, 8) << "it replaces an earlier state of its kind";
+
+    figure->Play("move");
+    EXPECT_EQ(BodyPose().offset.y, 0);
+    EXPECT_EQ(BodyPose().size.x, 0);
 }
 
 TEST_F(Animation, DisablingHoldsTheTimeAndReactivatingRestarts) {
