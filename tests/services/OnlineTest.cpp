@@ -1,0 +1,98 @@
+#include "services/OnlineTest.h"
+
+#include <algorithm>
+
+#include "data/localization/LocalizationManager.h"
+#include "framework/Constants.h"
+#include "framework/Global.h"
+#include "framework/widget/WidgetBase.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/ui/Text.h"
+#include "services/net/NetManager.h"
+
+namespace Tolva::Testing {
+
+TestGameServer::TestGameServer()
+    : me({{"id", 42}, {"level", 1}, {"jewel", 800}, {"sum_price", 0}, {"created", "day 1"}, {"updated", "day 1"}}) {
+    answer = [this](const WireRequest& request) { return Answer(request); };
+}
+
+void TestGameServer::Remember(int level, int jewels, const Json& items) {
+    me.update({{"level", level}, {"jewel", jewels}, {"updated", "day 2"}});
+    userItems = items;
+}
+
+std::vector<std::string> TestGameServer::TakeRoutes() {
+    std::vector<std::string> routes;
+    while (_routesTaken < requests.size()) routes.push_back(requests[_routesTaken++].Route());
+    return routes;
+}
+
+WireReply TestGameServer::Answer(const WireRequest& request) {
+    const std::string route = request.Route();
+    if (faults.contains(route)) return faults.at(route);
+    if (route == LoginRoute) {
+        return WireReply::Http(200, Json{{"me", me}, {"token", "t0ken"}, {"setting", setting}}.dump());
+    }
+    if (request.head.find("Authorization: Bearer t0ken\r\n") == std::string::npos) return WireReply::Http(401, "{}");
+    if (route == PullRoute) return WireReply::Http(200, Json{{"me", me}, {"userItems", userItems}}.dump());
+
+    const Json push = Json::parse(request.body);
+    Remember(push["me"]["level"], push["me"]["jewel"], push["userItems"]);
+    return WireReply::Http(200, R"({"res":"ok"})");
+}
+
+void OnlineTest::Restart() {
+    Launch().afterFrame = [this] { server.Serve(); };
+}
+
+void OnlineTest::RestartToLobby() {
+    Restart();
+    game->UntilPage("LobbyPage");
+    Drain();
+}
+
+void OnlineTest::Drain() {
+    game->Frames();
+    game->Until([] { return !Global::NetMgr().IsNetAction(); }, "the last request");
+}
+
+Json OnlineTest::Progress() {
+    const Json state = State();
+    return {{"level", state["level"]}, {"jewels", state["jewels"]}, {"items", state["items"]}};
+}
+
+Json OnlineTest::ServerProgress() const {
+    Json items = Json::object();
+    for (const Json& row : server.userItems) items[row["item_id"].dump()] = row["cnt"];
+    return {{"level", server.me["level"]}, {"jewels", server.me["jewel"]}, {"items", items}};
+}
+
+std::vector<std::string> OnlineTest::TakeAnalytics() {
+    std::vector<std::string> names;
+    for (const Json& event : TakeEvents("analytics")) {
+        names.push_back(event["service"].get<std::string>() + " " + event["name"].get<std::string>());
+    }
+    return names;
+}
+
+bool OnlineTest::ShowsNotice(const std::string& key) {
+    if (!game->IsShowing("SystemPopupWidget")) return false;
+    SceneObject& dialog = Global::WidgetMgr().FindWidget(Constants::SYSTEM_POPUP_WIDGET_NAME)->Object();
+    const std::string expected(Global::LocalizationMgr().Get(key));
+    return std::ranges::any_of(dialog.GetComponentsInChildren<Platform::Text>(),
+                               [&](const Platform::Text* label) { return label->text == expected; });
+}
+
+void OnlineTest::AnswerNotice(size_t button) {
+    std::vector<Drive::Control> controls;
+    const auto isReachable = [&] {
+        controls = game->Controls();
+        std::erase_if(controls, [](const Drive::Control& control) { return control.widget != "SystemPopupWidget"; });
+        return button < controls.size();
+    };
+    game->Until(isReachable, "the notice's button");
+    game->Tap(controls[button].point);
+}
+
+} // namespace Tolva::Testing

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/LoopbackServer.h"
+#include "support/GameTest.h"
+
+namespace Tolva::Testing {
+
+inline const std::string LoginRoute = "POST /users/login";
+inline const std::string PullRoute = "GET /sync?data=me,userItems";
+inline const std::string PushRoute = "POST /sync";
+
+/// A game server for one player on loopback, which any route can be made to misbehave.
+class TestGameServer : public LoopbackServer {
+public:
+    TestGameServer();
+
+    /// Makes the player one whom the server has known for a while.
+    void Remember(int level, int jewels, const Json& items = Json::array());
+    /// The routes asked for since the last call.
+    std::vector<std::string> TakeRoutes();
+
+    Json me;
+    Json userItems = Json::array();
+    Json setting = Json::object();
+    /// Routes that get this reply and have no effect.
+    std::map<std::string, WireReply> faults;
+
+private:
+    WireReply Answer(const WireRequest& request);
+
+    size_t _routesTaken = 0;
+};
+
+/// The real game with its stand-ins, or with `server` once `UseServer` has been called.
+class OnlineTest : public GameTest {
+protected:
+    void UseServer() { options.game.serverUrl = server.Url(); }
+    /// Starts the game anew; no frame has run yet.
+    void Restart();
+    /// Starts the game anew and waits until the lobby has come to rest.
+    void RestartToLobby();
+    /// Runs until no request is in flight or waiting.
+    void Drain();
+
+    /// The level, jewels and item counts that the player has, and that `server` holds.
+    Json Progress();
+    Json ServerProgress() const;
+    Json Account() { return Do("record ACCOUNT")["record"]; }
+    /// "SERVICE name" of each analytics event since the last call.
+    std::vector<std::string> TakeAnalytics();
+    /// Whether the system dialog is up with the text of that language key.
+    bool ShowsNotice(const std::string& key);
+    /// Presses the control of the system dialog with that place among its reachable ones.
+    void AnswerNotice(size_t button = 0);
+
+    TestGameServer server;
+};
+
+using Texts = std::vector<std::string>;
+
+} // namespace Tolva::Testing

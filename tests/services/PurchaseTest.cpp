@@ -1,0 +1,151 @@
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "platform/storage/Preferences.h"
+#include "services/OnlineTest.h"
+#include "services/store/IAPManager.h"
+
+namespace Tolva::Testing {
+namespace {
+
+constexpr const char* SmallOffer = "tolva.jewels.200";
+constexpr const char* LargeOffer = "tolva.jewels.650";
+
+class PurchaseTest : public OnlineTest {
+protected:
+    PurchaseTest() { UseServer(); }
+
+    /// Buys as the shop does: the caller grants.
+    void Request(const std::string& product) {
+        const auto onResult = [this, product](eStatusCode status) {
+            EXPECT_EQ(status, eStatusCode::Success);
+            answered.push_back(product);
+            Manager::IAPManager::GrantOffer(product);
+        };
+        Global::RequestIAP(product, {caller, onResult});
+    }
+
+    void Confirm(const char* button) {
+        game->Press("StorePurchase", button);
+        game->Frames(2);
+        Drain();
+    }
+
+    /// Leaves a paid purchase on the store's file, as a crash before its end does.
+    void LeaveUnfinished(const std::string& transaction, const char* product) {
+        Quit();
+        Platform::Preferences store(data.Path(), "standin-store");
+        store.SetString("unfinished", Json{{transaction, product}}.dump());
+        store.Save();
+        store.Flush();
+    }
+
+    Texts TakeStoreActions() {
+        Texts actions;
+        for (const Json& event : TakeEvents("store")) actions.push_back(event["action"]);
+        return actions;
+    }
+
+    Lifetime caller;
+    Texts answered;
+};
+
+TEST_F(PurchaseTest, APurchaseIsReportedGrantedAndPushedOnceWhileOtherBuysAreRefused) {
+    RestartToLobby();
+    EXPECT_EQ(Global::IAPManager().FindProducts(SmallOffer), "$0.99");
+    EXPECT_EQ(Global::IAPManager().FindProducts("unknown"), "");
+    game->TakeEvents();
+
+    Request("unknown");
+    EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
+    Request(SmallOffer);
+    Request(LargeOffer);
+    EXPECT_TRUE(game->IsShowing("LoadingPopupWidget"));
+    Confirm("Buy");
+    Global::IAPManager().PurchaseComplate();
+
+    EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
+    EXPECT_EQ(answered, Texts{SmallOffer});
+    EXPECT_EQ(ServerProgress()["jewels"], 1000);
+    const auto events = TakeEvents("analytics");
+    ASSERT_EQ(events.size(), 4U);
+    EXPECT_EQ(events[0].dump(),
+              R"({"type":"analytics","service":"APPSFLYER","name":"af_purchase","params":{"af_revenue":"0.99",)"
+              R"("af_content_type":"coin","af_content_id":"tolva.jewels.200","af_currency":"USD"}})");
+    EXPECT_EQ(events[1]["service"], "BRAZE");
+    EXPECT_EQ(events[1]["params"].dump(), R"({"productId":"tolva.jewels.200","currency":"USD","price":0.99})");
+    EXPECT_EQ(events[2]["params"]["PAYING_PRODUCT"], SmallOffer);
+    EXPECT_EQ(events[2]["params"]["B4_JEWELS"], 800);
+
+    RestartToLobby();
+    EXPECT_EQ(Progress()["jewels"], 1000);
+}
+
+TEST_F(PurchaseTest, ACancelledOrFailedPurchaseShowsItsNoticeAndGrantsNothing) {
+    RestartToLobby();
+    Request(SmallOffer);
+    Confirm("Cancel");
+    EXPECT_TRUE(ShowsNotice("string_buy_cancel_explain"));
+    AnswerNotice();
+
+    Request(SmallOffer);
+    Do("net none");
+    Confirm("Buy");
+    EXPECT_TRUE(ShowsNotice("string_buy_failed_explain"));
+    EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
+    EXPECT_EQ(answered, Texts{});
+    EXPECT_EQ(Progress()["jewels"], 800);
+}
+
+TEST_F(PurchaseTest, APurchaseIsGrantedEvenWhenItsCallerHasGone) {
+    RestartToLobby();
+    Request(SmallOffer);
+    caller.Reset();
+    Confirm("Buy");
+    EXPECT_EQ(ServerProgress()["jewels"], 1000);
+}
+
+TEST_F(PurchaseTest, ALeftOverPurchaseIsGrantedOnTopOfThePulledRecordAndOnlyOnce) {
+    server.Remember(5, 3000);
+    LeaveUnfinished("first", LargeOffer);
+    RestartToLobby();
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PullRoute, PushRoute}));
+    EXPECT_EQ(ServerProgress()["jewels"], 3650);
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+
+    // This time the goods were saved, but the store never heard of it.
+    LeaveUnfinished("first", LargeOffer);
+    RestartToLobby();
+    EXPECT_EQ(Progress()["jewels"], 3650);
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+}
+
+TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
+    RestartToLobby();
+    Request(SmallOffer);
+    Global::IAPManager().ProcessPurchase({"late", *Global::IAPManager().GetProduct(LargeOffer)});
+    Drain();
+    EXPECT_EQ(Progress()["jewels"], 1450);
+    EXPECT_EQ(answered, Texts{});
+    EXPECT_TRUE(game->IsShowing("LoadingPopupWidget"));
+
+    Confirm("Buy");
+    EXPECT_EQ(ServerProgress()["jewels"], 1650);
+}
+
+TEST_F(PurchaseTest, ThePurchaseIsConfirmedOnlyOnceItsGoodsAreOnDisk) {
+    RestartToLobby();
+    const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
+    create_directory(obstacle);
+    Request(SmallOffer);
+    Confirm("Buy");
+    EXPECT_EQ(TakeErrors("cannot save"), 1);
+    EXPECT_EQ(TakeStoreActions(), Texts{"paid"});
+
+    remove(obstacle);
+    game->Frames();
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+    EXPECT_EQ(Progress()["jewels"], 1000);
+}
+
+} // namespace
+} // namespace Tolva::Testing

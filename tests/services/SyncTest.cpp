@@ -1,0 +1,273 @@
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "platform/net/CurlHttpClient.h"
+#include "services/OnlineTest.h"
+#include "services/net/NetManager.h"
+
+namespace Tolva::Testing {
+namespace {
+
+class SyncTest : public OnlineTest {
+protected:
+    SyncTest() { UseServer(); }
+
+    /// A level, jewels and an item, pushed as every screen does.
+    void Earn() {
+        auto& user = Global::UserMgr();
+        user.SetLevel(user.GetLevel() + 1);
+        user.AddItem(1, 50, "shopAd", "");
+        user.AddItem(204, 2, "inapp", "pack");
+        Global::RequestSyncPost(Result());
+    }
+
+    OnNetResultDelegate Result() {
+        return {*this, [this](eStatusCode status) { results.push_back(static_cast<int>(status)); }};
+    }
+
+    void Reconnect() {
+        Do("net none");
+        game->Frames();
+        Do("net lan");
+        Drain();
+    }
+
+    std::vector<int> results;
+};
+
+TEST_F(SyncTest, RequestsAreExactOnTheWire) {
+    RestartToLobby();
+    Earn();
+    Drain();
+
+    const auto head = [&](const std::string& route, const std::string& token, const std::string& body) {
+        const std::string length = body.empty() ? "" : "Content-Length: " + std::to_string(body.size()) + "\r\n";
+        return route + " HTTP/1.1\r\nHost: " + server.Host() +
+               "\r\nContent-Type: application/json\r\nAuthorization: Bearer " + token + "\r\n" + length + "\r\n";
+    };
+    const Platform::Device& device = Platform::TheDevice();
+    const std::string login = R"({"userId":0,"deviceType":"a","deviceId":")" + device.deviceId + R"(","adId":")" +
+                              device.advertisingId + R"(","appVersion":"1.0.0_1000"})";
+    const std::string push =
+        R"({"userId":42,"appVersion":"1.0.0_1000",)"
+        R"("me":{"id":42,"level":2,"jewel":850,"sum_price":0,"created":"day 1","updated":"day 1"},)"
+        R"("userItems":[{"user_id":0,"item_id":101,"cnt":1},{"user_id":0,"item_id":102,"cnt":1},)"
+        R"({"user_id":0,"item_id":103,"cnt":1},{"user_id":0,"item_id":201,"cnt":1},)"
+        R"({"user_id":0,"item_id":202,"cnt":1},{"user_id":0,"item_id":203,"cnt":1},)"
+        R"({"user_id":0,"item_id":204,"cnt":3},{"user_id":0,"item_id":205,"cnt":1}],)"
+        R"("jewelLogs":[{"type":"shopAd","summary":"","prev":800,"after":850}],)"
+        R"("itemLogs":[{"itemId":204,"type":"inapp","summary":"pack","cnt":3}]})";
+
+    ASSERT_EQ(server.requests.size(), 3U);
+    EXPECT_EQ(server.requests[0].head + server.requests[0].body, head(LoginRoute, "", login) + login);
+    EXPECT_EQ(server.requests[1].head + server.requests[1].body, head(PullRoute, "t0ken", ""));
+    EXPECT_EQ(server.requests[2].head + server.requests[2].body, head(PushRoute, "t0ken", push) + push);
+
+    const Json account = Account();
+    EXPECT_EQ(account["needSyncPost"], 0);
+    EXPECT_TRUE(account["jewelLogDatas"].empty() && account["itemLogDatas"].empty());
+}
+
+TEST_F(SyncTest, PushesLandInOrderAndOnlyTheNewestClearsThePendingFlag) {
+    RestartToLobby();
+    Earn();
+    Earn();
+    EXPECT_EQ(Account()["needSyncPost"], 1);
+
+    game->Until([&] { return results.size() == 1; }, "the first answer");
+    EXPECT_EQ(Account()["needSyncPost"], 1);
+    // Nothing is in flight at this moment, but the second push is still waiting.
+    Earn();
+    Drain();
+
+    std::vector<int> levels;
+    for (const WireRequest& request : server.requests) {
+        if (request.Route() == PushRoute) levels.push_back(Json::parse(request.body)["me"]["level"]);
+    }
+    EXPECT_EQ(levels, (std::vector{2, 3, 4}));
+    EXPECT_EQ(results, (std::vector{200, 200, 200}));
+    EXPECT_EQ(Account()["needSyncPost"], 0);
+}
+
+TEST_F(SyncTest, AChangeMadeOfflineWhileAPushIsInFlightStaysPendingUntilTheConnectionReturns) {
+    RestartToLobby();
+    Earn();
+    Do("net none");
+    game->Frames();
+    Earn();
+    Drain();
+    std::ranges::sort(results);
+    EXPECT_EQ(results, (std::vector{-1, 200}));
+    EXPECT_EQ(Account()["needSyncPost"], 1);
+
+    Reconnect();
+    EXPECT_EQ(ServerProgress(), Progress());
+    EXPECT_EQ(Account()["needSyncPost"], 0);
+}
+
+TEST_F(SyncTest, AFirstSessionOfflineIsUploadedUnderTheServersId) {
+    options.game.offline = true;
+    RestartToLobby();
+    Earn();
+    const Json earned = Progress();
+
+    server.faults[LoginRoute] = WireReply::Http(500, "{}");
+    Reconnect();
+    Global::RequestSyncPost(Result());
+    EXPECT_EQ(results, (std::vector{-1, -1}));
+    EXPECT_EQ(server.TakeRoutes(), Texts{LoginRoute});
+
+    server.faults.clear();
+    Reconnect();
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PushRoute}));
+    EXPECT_EQ(Json::parse(server.requests.back().body)["me"]["id"], 42);
+    EXPECT_EQ(Progress(), earned);
+    EXPECT_EQ(ServerProgress(), earned);
+}
+
+TEST_F(SyncTest, AReinstallThatStartsOfflineGetsItsRecordBackThroughTheTitle) {
+    server.Remember(9, 4000, {{{"item_id", 101}, {"cnt", 7}}, {{"item_id", 300}, {"cnt", 2}}});
+    options.game.offline = true;
+    RestartToLobby();
+    Reconnect();
+    ASSERT_TRUE(ShowsNotice("string_auth_dec"));
+    AnswerNotice();
+    game->Until([&] { return game->Page() == "TitlePage"; }, "the title");
+    game->UntilPage("LobbyPage");
+
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, LoginRoute, PullRoute}));
+    const Json progress = Progress();
+    EXPECT_EQ(progress["level"], 9);
+    EXPECT_EQ(progress["jewels"], 4000);
+    EXPECT_EQ(progress["items"]["101"], 7);
+    EXPECT_EQ(progress["items"]["102"], 1);
+    EXPECT_EQ(progress["items"]["300"], 2);
+}
+
+TEST_F(SyncTest, AReinstallWithChangesPendingAdoptsTheIdAndKeepsThem) {
+    server.Remember(9, 4000);
+    options.game.offline = true;
+    RestartToLobby();
+    Earn();
+    options.game.offline = false;
+    RestartToLobby();
+
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PushRoute}));
+    EXPECT_EQ(Account()["_userID"], 42);
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
+TEST_F(SyncTest, AFailedRequestAnswersOnceAndAppliesNothing) {
+    RestartToLobby();
+    const Json before = Progress();
+    const std::string me = R"("me":{"id":42,"level":9,"jewel":1,"created":"a","updated":"b"})";
+    const std::tuple<std::string, int, std::string, int> cases[] = {
+        {PullRoute, 503, "<html>", 503},
+        {PullRoute, 400, "{" + me + "}", 400},
+        {PullRoute, 200, "{}", 600},
+        {PullRoute, 200, "{" + me + R"(,"userItems":[{"item_id":101,"cnt":5},{"item_id":102,"cnt":-1}]})", 600},
+        {PullRoute, 200, R"({"me":{"id":42,"level":9,"jewel":4294967296,"created":"a","updated":"b"}})", 600},
+        {PullRoute, 200, R"({"me":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"x":1})", 600},
+        {PullRoute, 200, R"({"me":{"id":0,"level":9,"jewel":1,"created":"a","updated":"b"}})", 200},
+        {LoginRoute, 200, "{" + me + "}", 600},
+        {LoginRoute, 200, "{" + me + R"(,"token":"a\r\nX-Evil: 1"})", 600},
+        {LoginRoute, 200, "{" + me + R"(,"token":"new","setting":{"age_on":"yes"}})", 600},
+    };
+    for (const auto& [route, status, body, expected] : cases) {
+        SCOPED_TRACE(body.substr(0, 200));
+        server.faults[route] = WireReply::Http(status, body);
+        results.clear();
+        route == PullRoute ? Global::RequestSync(Result()) : Global::RequestLogin(Result(), true);
+        EXPECT_TRUE(game->IsShowing("LoadingPopupWidget"));
+        Drain();
+        EXPECT_EQ(results, std::vector{expected});
+        EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
+        EXPECT_EQ(Progress(), before);
+        EXPECT_EQ(Global::UserMgr().ProtocolToken, "t0ken");
+    }
+}
+
+TEST_F(SyncTest, TheStandInServerKeepsProgressAndNeverResetsAPlayerItHasForgotten) {
+    options.game.serverUrl.clear();
+    RestartToLobby();
+    EXPECT_TRUE(Global::UserMgr().IsEqualsDateTime());
+    Earn();
+    Drain();
+    const Json earned = Progress();
+
+    for (const char* lostFile : {"preferences.json", "standin-server.json"}) {
+        SCOPED_TRACE(lostFile);
+        Quit();
+        ASSERT_TRUE(remove(data.Path() / lostFile));
+        RestartToLobby();
+        EXPECT_EQ(Progress(), earned);
+        EXPECT_FALSE(Global::UserMgr().IsEqualsDateTime());
+    }
+}
+
+struct Fault {
+    const char* name;
+    WireReply (*reply)();
+};
+
+const Fault Faults[] = {
+    {"NoAnswer", WireReply::Silence},
+    {"Dropped", WireReply::Drop},
+    {"Status400", [] { return WireReply::Http(400, R"({"error":"bad"})"); }},
+    {"Status401", [] { return WireReply::Http(401, ""); }},
+    {"Status500", [] { return WireReply::Http(500, "oops"); }},
+    {"Html", [] { return WireReply::Http(200, "<html>Sign in to this network</html>"); }},
+    {"CutOff", [] { return WireReply::Http(200, R"({"me":{"id":42,"level":1,"jew)"); }},
+    {"WrongTypes", [] { return WireReply::Http(200, R"({"me":{"id":"42"},"token":1,"userItems":{},"res":[]})"); }},
+    {"Huge", [] { return WireReply::Http(200, "{" + std::string(Platform::CurlHttpClient::MaxBodySize, ' ') + "}"); }},
+};
+
+struct Operation {
+    const char* name;
+    const std::string& route;
+};
+
+const Operation Operations[] = {{"Login", LoginRoute}, {"Pull", PullRoute}, {"Push", PushRoute}};
+
+class NothingIsLost : public SyncTest, public testing::WithParamInterface<std::tuple<size_t, size_t>> {};
+
+TEST_P(NothingIsLost, WhenTheServerFails) {
+    const std::string& route = Operations[std::get<0>(GetParam())].route;
+    const Fault& fault = Faults[std::get<1>(GetParam())];
+    const bool isUnauthorized = fault.name == std::string_view("Status401");
+    RestartToLobby();
+    Earn();
+    Drain();
+
+    server.faults[route] = fault.reply();
+    Restart();
+    if (isUnauthorized && route != PushRoute) {
+        game->Until([&] { return ShowsNotice("string_auth_dec"); }, "the notice");
+        server.faults.clear();
+        AnswerNotice();
+    }
+    game->UntilPage("LobbyPage");
+    Earn();
+    Drain();
+    EXPECT_EQ(ShowsNotice("string_auth_dec"), isUnauthorized && route == PushRoute);
+    const Json earned = Progress();
+    EXPECT_EQ(earned["level"], 3);
+    EXPECT_EQ(earned["jewels"], 900);
+    EXPECT_EQ(earned["items"]["204"], 5);
+
+    server.faults.clear();
+    RestartToLobby();
+    EXPECT_EQ(Progress(), earned);
+    EXPECT_EQ(ServerProgress(), earned);
+    EXPECT_EQ(Account()["needSyncPost"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, NothingIsLost,
+                         testing::Combine(testing::Range(size_t{0}, std::size(Operations)),
+                                          testing::Range(size_t{0}, std::size(Faults))),
+                         [](const auto& test) {
+                             return std::string(Operations[std::get<0>(test.param)].name) +
+                                    Faults[std::get<1>(test.param)].name;
+                         });
+
+} // namespace
+} // namespace Tolva::Testing
