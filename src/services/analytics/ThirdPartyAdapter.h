@@ -6,13 +6,10 @@
 #include "framework/bus/Messages.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AnalyticsSdks.h"
+#include "platform/sdk/Store.h"
 #include "services/analytics/AnalyticsTypes.h"
 
 namespace Tolva {
-
-namespace Platform {
-struct Purchase;
-}
 
 /// The one door through which the game sends analytics events and asks for ads.
 ///
