@@ -39,7 +39,7 @@ public:
     /// `pixels` holds four bytes for each pixel of `area`, top row first.
     virtual void Write(PixelRect area, std::span<const std::uint8_t> pixels) = 0;
 
-    /// What all living textures take together; the benchmark watches it.
+    /// What the pixels of all living textures take together, mipmaps aside; the benchmark watches it.
     static std::int64_t TotalBytes();
 
 private:

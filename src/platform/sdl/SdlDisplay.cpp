@@ -12,6 +12,7 @@ namespace Tolva::Platform {
 namespace {
 
 constexpr const char* WindowTitle = "Tolva";
+constexpr const char* NoDisplay = "There is no display to open a window on";
 /// The share of the monitor's free area that a new window may take; the rest is for its frame.
 constexpr float MonitorShare = 0.92F;
 constexpr int MinWindowSide = 180;
@@ -27,7 +28,8 @@ float ScaleToFit(Vec2Int size, Vec2Int room) {
 Vec2Int FirstWindowSize(Vec2Int screenSize) {
     SDL_Rect monitor;
     if (SDL_GetDisplayUsableBounds(0, &monitor) != 0) return screenSize;
-    return Rounded(ToVec2(screenSize) * std::min(1.0F, ScaleToFit(screenSize, {monitor.w, monitor.h}) * MonitorShare));
+    return Rounded(ToVec2(screenSize) *
+                   std::min(1.0F, ScaleToFit(screenSize, {monitor.w, monitor.h}) * MonitorShare));
 }
 
 /// Must come before the video subsystem starts.
@@ -42,10 +44,16 @@ void SetHints(SdlDisplay::Target target) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 }
 
-/// Without a display SDL falls back to drivers that show nothing.
-bool FellBackToNoDisplay() {
+/// Asked before SDL starts, whose search for a display makes other libraries print complaints of their own.
+bool LinuxNamesNoDisplay() {
+    return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("DISPLAY") &&
+           !SDL_getenv("WAYLAND_DISPLAY");
+}
+
+/// When it cannot reach a display, SDL falls back to drivers that show nothing.
+bool DriverShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver == "offscreen" || driver == "dummy";
 }
 
 template <class Function>
@@ -71,8 +79,9 @@ void GenerateMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
 }
 
 SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Rect ToSdl(const PixelRect& area) {
@@ -82,7 +91,7 @@ SDL_Rect ToSdl(const PixelRect& area) {
 } // namespace
 
 struct SdlDisplay::Context {
-    SdlSubsystem video{SDL_INIT_VIDEO, "There is no display"};
+    SdlSubsystem video{SDL_INIT_VIDEO, NoDisplay};
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
 };
@@ -93,8 +102,8 @@ public:
         : Texture(size),
           _context(std::move(context)),
           _use(use),
-          _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x,
-                                     size.y)) {
+          _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
         if (!_texture) throw SdlError("Cannot create a texture");
         SDL_SetTextureBlendMode(Handle(), PremultipliedBlend());
         SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
@@ -116,14 +125,17 @@ private:
 
 SdlDisplay::SdlDisplay(Vec2Int screenSize, Target target) : _screenSize(screenSize) {
     SetHints(target);
+    const bool needsDisplay = !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (needsDisplay && LinuxNamesNoDisplay()) throw std::runtime_error(NoDisplay);
     _context = std::make_shared<Context>();
-    if (FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on");
+    if (needsDisplay && DriverShowsNothing()) throw std::runtime_error(NoDisplay);
 
     const bool windowed = target == Target::Window;
     const Vec2Int size = windowed ? FirstWindowSize(screenSize) : screenSize;
-    const Uint32 windowFlags = SDL_WINDOW_OPENGL | (windowed ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    _context->window.reset(
-        SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags));
+    const Uint32 windowFlags =
+        SDL_WINDOW_OPENGL | (windowed ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    _context->window.reset(SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            size.x, size.y, windowFlags));
     if (!_context->window) throw SdlError("Cannot open a window");
     if (windowed) SDL_SetWindowMinimumSize(_context->window.get(), MinWindowSide, MinWindowSide);
 
@@ -152,7 +164,8 @@ std::unique_ptr<Texture> SdlDisplay::CreateTexture(Vec2Int size, TextureUse use)
 }
 
 std::optional<Vec2Int> SdlDisplay::BeginFrame() {
-    if (SDL_GetWindowFlags(_context->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return std::nullopt;
+    if (SDL_GetWindowFlags(_context->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+        return std::nullopt;
     const SDL_Rect viewport = ToSdl(Viewport());
     if (viewport.w <= 0 || viewport.h <= 0) return std::nullopt;
 
@@ -178,19 +191,19 @@ void SdlDisplay::DrawQuads(const Texture& texture, std::span<const Vertex> verti
     SDL_RenderSetClipRect(renderer, clip ? &clipRect : nullptr);
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(renderer, static_cast<const SdlTexture&>(texture).Handle(), &first.position.x,
-                          sizeof(Vertex), reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
-                          &first.uv.x, sizeof(Vertex), static_cast<int>(vertices.size()), _indices.data(),
-                          static_cast<int>(indexCount), sizeof(int));
+                          sizeof(Vertex), reinterpret_cast<const SDL_Color*>(first.color.data()),
+                          sizeof(Vertex), &first.uv.x, sizeof(Vertex), static_cast<int>(vertices.size()),
+                          _indices.data(), static_cast<int>(indexCount), sizeof(int));
 }
 
 bool SdlDisplay::SavePicture(const std::filesystem::path& file) {
     const PixelRect viewport = Viewport();
     const SurfaceHandle picture(
         SDL_CreateRGBSurfaceWithFormat(0, viewport.width, viewport.height, 24, SDL_PIXELFORMAT_RGB24));
-    const bool saved =
-        picture &&
-        SDL_RenderReadPixels(_context->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-        IMG_SavePNG(picture.get(), file.c_str()) == 0;
+    const bool saved = picture &&
+                       SDL_RenderReadPixels(_context->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
+                                            picture->pixels, picture->pitch) == 0 &&
+                       IMG_SavePNG(picture.get(), file.c_str()) == 0;
     if (!saved) Log::Warning("Cannot save {0}: {1}", file.string(), SDL_GetError());
     return saved;
 }

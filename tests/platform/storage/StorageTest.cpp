@@ -46,8 +46,8 @@ void Store(Preferences& store, const std::string& state) {
 }
 
 /// What a start after a crash at this moment would read.
-std::string StateOnDisk(const Testing::TempFolder& folder) {
-    const Testing::TempFolder copy;
+std::string StateOnDisk(const TempFolder& folder) {
+    const TempFolder copy;
     fs::copy(folder.Path(), copy.Path());
     const Preferences store(copy.Path());
     EXPECT_FALSE(fs::exists(copy.Path() / "preferences.json.unreadable-1"));
@@ -56,7 +56,7 @@ std::string StateOnDisk(const Testing::TempFolder& folder) {
 }
 
 TEST(Preferences, KeepsWhatWasSavedAndOnlyThat) {
-    const Testing::TempFolder folder;
+    const TempFolder folder;
     const fs::path data = folder.Path() / "not/yet/there";
     {
         Preferences store(data);
@@ -75,7 +75,7 @@ TEST(Preferences, KeepsWhatWasSavedAndOnlyThat) {
 }
 
 TEST(Preferences, ManySavesInAFrameAreOneDurableCommit) {
-    const Testing::TempFolder folder;
+    const TempFolder folder;
     FailingFiles files;
     Preferences store(folder.Path(), "preferences", files);
     Store(store, "one");
@@ -90,7 +90,7 @@ TEST(Preferences, AFailedCommitLeavesTheOldOrTheNewStateAndIsRetried) {
     for (const std::string before : {"nothing", "old"}) {
         for (size_t step = 1; step <= FolderSync; ++step) {
             SCOPED_TRACE(before + ", step " + std::to_string(step));
-            const Testing::TempFolder folder;
+            const TempFolder folder;
             FailingFiles files;
             Preferences store(folder.Path(), "preferences", files);
             if (before == "old") Store(store, before);
@@ -109,7 +109,7 @@ TEST(Preferences, AFailedCommitLeavesTheOldOrTheNewStateAndIsRetried) {
 }
 
 TEST(Preferences, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
-    const Testing::TempFolder folder;
+    const TempFolder folder;
     int number = 0;
     for (const char* damaged :
          {"", R"({"first":"cut)", "[]", R"({"first":1.5})", R"({"first":4294967296})"}) {
@@ -126,7 +126,7 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
 }
 
 TEST(Preferences, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
-    const Testing::TempFolder folder;
+    const TempFolder folder;
     {
         const Preferences first(folder.Path());
         EXPECT_THROW(Preferences{folder.Path()}, std::runtime_error);
