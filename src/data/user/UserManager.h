@@ -14,6 +14,10 @@
 #include "framework/ManagerBase.h"
 #include "services/settings/VersionInfoData.h"
 
+namespace Tolva::User {
+struct UserRecords;
+}
+
 namespace Tolva::Manager {
 
 class UserManagerSetting : public ManagerSettingBase {};
@@ -144,17 +148,15 @@ public:
     void SyncUserItemsToLocalData();
 
 private:
-    struct Records;
-
     void ConvertLocalDataToUserData();
-    UserItemData* FindItem(int itemID);
-    /// Adds to a booster's or item's count, with a new row if need be, and logs it.
-    void GrantItem(int itemID, int count, const std::string& type, const std::string& summary);
+    UserItemData& FindOrAddItem(int itemID);
+    /// Changes the count of a booster or an item, with a new row if need be, and logs it.
+    void ChangeItem(int itemID, int change, const std::string& type, const std::string& summary);
     void GrantLives(int count);
     void BroadcastJewel() const;
 
     /// All five records, from the end of a successful start-up to the manager's end.
-    std::unique_ptr<Records> _records;
+    std::unique_ptr<User::UserRecords> _records;
     std::deque<UserItemData> _items;
     VersionInfoData _versionInfo;
 };

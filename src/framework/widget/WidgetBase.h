@@ -55,7 +55,7 @@ public:
     /// Whenever the widget is placed. A popup that is not shown becomes inactive and transparent.
     void InitializeWidget(std::string name);
     /// Gives the canvas its sorting order, and the camera's place in the drawing order when there is one.
-    void SetCamera(const Platform::Camera* camera, int layer);
+    void SetCamera(Platform::Camera* camera, int layer);
     /// Frame work, only while the widget is shown.
     virtual void OnUpdate(float /*dt*/) {}
     virtual void OnLateUpdate(float /*dt*/) {}
