@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 namespace Tolva::Testing {
 namespace {
@@ -34,10 +33,7 @@ BoardGame::BoardGame(const Drive::LevelSketch& level, std::uint64_t seed) : Boar
 }
 
 void BoardGame::Build(const Drive::LevelSketch& level) {
-    const std::filesystem::path folder = _overlay.Path() / "LevelDatas";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / (std::to_string(LEVEL) + ".json")) << level.ToJson(LEVEL);
-
+    _overlay.Write("LevelDatas/" + std::to_string(LEVEL) + ".json", level.ToJson(LEVEL));
     _player.BuildLevel(LEVEL);
     _driver.TakeEvents();
     _sounds.clear();

@@ -49,12 +49,12 @@ void BoardPlayer::BuildLevel(int level) {
         throw CommandError(Platform::Format("level {0} does not load", level));
 
     ClosePopups();
-    if (_driver.Page() == INGAME_PAGE_NAME) {
+    if (_driver.Page() == Constants::INGAME_PAGE_NAME) {
         Global::GameMgr().StartLevel();
         return;
     }
     Global::PageMgr().Transition(TolvaUtils::PAGE_INGAME_DEFAULT);
-    _driver.UntilPage(INGAME_PAGE_NAME);
+    _driver.UntilPage(Constants::INGAME_PAGE_NAME);
 }
 
 void BoardPlayer::ClosePopups() {
