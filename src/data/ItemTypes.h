@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace Tolva {
 
 /// Every countable good of the player. The numbers are stored in the player's records and are
@@ -18,6 +20,11 @@ enum class eItemsType {
     BOMB = 204,
     SINGLEHAMMER = 205,
 };
+
+/// The goods that have a row in the player's item list: the boosters, then the in-level items.
+inline constexpr std::array HeldItems{
+    eItemsType::BOOSTER_1,     eItemsType::BOOSTER_2,     eItemsType::BOOSTER_3, eItemsType::SHUFFLE,
+    eItemsType::V_LINE_HAMMER, eItemsType::H_LINE_HAMMER, eItemsType::BOMB,      eItemsType::SINGLEHAMMER};
 
 /// Tells the boosters chosen before a level from the items used inside one.
 enum class eItemAttribute { BOOSTER = 0, INGAME = 1 };

@@ -8,8 +8,8 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "ui/LocalizationText.h"
-#include "ui/UIModuleButton.h"
+#include "ui/controls/LocalizationText.h"
+#include "ui/controls/UIModuleButton.h"
 
 namespace Tolva::Extension {
 
@@ -35,7 +35,7 @@ UIModule::UIModuleButton* FindExtension::FindUIModuleButton(const SceneObject* r
     Button* button = FindButton(root, path);
     if (!button) return nullptr;
     auto& wrapper = button->Object().AddComponent<UIModule::UIModuleButton>();
-    wrapper.SetButton(button);
+    wrapper.Button = button;
     return &wrapper;
 }
 

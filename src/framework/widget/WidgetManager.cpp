@@ -1,7 +1,7 @@
 #include "framework/widget/WidgetManager.h"
 
 #include "platform/ui/TouchRouter.h"
-#include "ui/toolkit/UIFlowCommand.h"
+#include "ui/controls/UIFlowCommand.h"
 
 namespace Tolva::Manager {
 namespace {

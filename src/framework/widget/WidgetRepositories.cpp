@@ -42,7 +42,7 @@ std::vector<WidgetBase*> Joined(std::vector<WidgetBase*> first, const std::vecto
 
 std::vector<WidgetBase*> ShownBackToFront(std::vector<WidgetBase*> widgets) {
     std::erase_if(widgets, [](const WidgetBase* widget) { return !widget->IsActive(); });
-    std::ranges::stable_sort(widgets, {}, &WidgetBase::SortingOrder);
+    std::ranges::sort(widgets, {}, &WidgetBase::SortingOrder);
     return widgets;
 }
 

@@ -6,11 +6,11 @@
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Log.h"
-#include "ui/EffGetCoinClamWidget.h"
-#include "ui/EffGetMoveWidget.h"
-#include "ui/EpisodePopupWidget.h"
-#include "ui/LoadingPopupWidget.h"
-#include "ui/SystemPopupWidget.h"
+#include "ui/level/EffGetMoveWidget.h"
+#include "ui/lobby/EpisodePopupWidget.h"
+#include "ui/shop/EffGetCoinClamWidget.h"
+#include "ui/system/LoadingPopupWidget.h"
+#include "ui/system/SystemPopupWidget.h"
 
 namespace Tolva::Manager {
 

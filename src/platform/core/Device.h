@@ -16,6 +16,7 @@ struct Device {
     PlatformKind platform = PlatformKind::Android;
     std::string language = "en";   ///< two lower-case letters
     Vec2Int screenSize{720, 1280}; ///< pixels; fixed for the run, whatever becomes of the window
+    int dpi = 300;                 ///< pixels an inch
     Reachability reachability = Reachability::LocalNetwork;
     std::string deviceId = "device";
     std::string advertisingId = "00000000-0000-0000-0000-000000000000";
