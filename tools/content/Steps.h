@@ -19,4 +19,7 @@ void CopyFonts(const Folders& folders, JobRunner& runner);
 /// Rasterises Sprite/**.svg, packs the pictures into atlas pages and writes Sprite/index.json.
 void BuildSprites(const Folders& folders, JobRunner& runner);
 
+/// Turns the scores and recipes of Audios/ into Ogg files and writes their lengths to Audios/index.json.
+void BuildSounds(const Folders& folders, JobRunner& runner);
+
 } // namespace Tolva::Content

@@ -29,6 +29,7 @@ bool Build(const Path& source, const Path& output) {
     CopyDocuments(folders, runner);
     CopyFonts(folders, runner);
     BuildSprites(folders, runner);
+    BuildSounds(folders, runner);
     runner.Finish();
 
     for (const std::string& error : runner.Errors()) std::cerr << "tolva-content: error: " << error << '\n';
