@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "platform/assets/Assets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,12 @@ BoardGame::BoardGame(const Drive::LevelSketch& level, std::uint64_t seed) : Boar
 }
 
 void BoardGame::Build(const Drive::LevelSketch& level) {
-    _overlay.Write("LevelDatas/" + std::to_string(LEVEL) + ".json", level.ToJson(LEVEL));
+    const std::string path = "LevelDatas/" + std::to_string(LEVEL);
+    const std::string text = level.ToJson(LEVEL);
+    _overlay.Write(path + ".json", text);
+    // The game keeps the file that it has read until the page changes.
+    Platform::TheAssets().Load<Platform::TextAsset>(path)->text = text;
+
     _player.BuildLevel(LEVEL);
     _driver.TakeEvents();
     _sounds.clear();
