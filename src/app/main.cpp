@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Host.h"
+#include "platform/standin/DeviceId.h"
 
 int main(int argc, char** argv) try {
     using namespace Tolva;
@@ -15,6 +16,7 @@ int main(int argc, char** argv) try {
 
     Game game(setup);
     game.runtime.device.openUrl = Platform::OpenUrl;
+    game.runtime.device.deviceId = Platform::LoadDeviceId(setup.options.dataFolder);
     game.Start();
     Platform::RunWindowLoop(game.runtime);
     return game.runtime.ExitCode();

@@ -3,6 +3,7 @@
 #include "common/ErrorWatch.h"
 #include "common/TempFolder.h"
 #include "platform/core/Files.h"
+#include "platform/standin/DeviceId.h"
 #include "platform/storage/Aes.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/Preferences.h"
@@ -132,6 +133,14 @@ TEST(Preferences, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
         EXPECT_THROW(Preferences{folder.Path()}, std::runtime_error);
     }
     EXPECT_NO_THROW(Preferences{folder.Path()});
+}
+
+TEST(DeviceId, StaysWithItsFolderAndDiffersBetweenFolders) {
+    const Testing::TempFolder mine;
+    const Testing::TempFolder yours;
+    const std::string id = LoadDeviceId(mine.Path());
+    EXPECT_EQ(LoadDeviceId(mine.Path()), id);
+    EXPECT_NE(LoadDeviceId(yours.Path()), id);
 }
 
 TEST(Base64, RoundTripsEveryPaddingAndRefusesAnythingLoose) {
