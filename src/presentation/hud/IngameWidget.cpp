@@ -1,0 +1,175 @@
+#include "presentation/hud/IngameWidget.h"
+
+#include "data/tables/GameDataManager.h"
+#include "data/user/UserManager.h"
+#include "engine/GameState.h"
+#include "framework/Constants.h"
+#include "framework/GameManager.h"
+#include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Fields.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/hud/UIItems.h"
+#include "ui/Offers.h"
+#include "ui/controls/UIModuleButton.h"
+#include "ui/level/GoalIconRow.h"
+
+#include <algorithm>
+
+namespace Tolva {
+
+namespace {
+
+constexpr float MovesPauseSeconds = 0.2F;
+/// The stages after the fourth share its background.
+constexpr int LastBackground = 3;
+
+bool IsLevelEnding(E_EngineState state) {
+    return state == E_EngineState::WAITFORSTABLETOSTARTFINALE || state == E_EngineState::PREFINALE ||
+           state == E_EngineState::FINALE || state == E_EngineState::END;
+}
+
+} // namespace
+
+void IngameWidget::Load(const Fields& fields) {
+    WidgetBase::Load(fields);
+    fields.Read("txtMoves", _txtMoves.text);
+    fields.Read("uiitems", _uiitems);
+    fields.Read("lstClearCondition", _lstClearCondition);
+    fields.Read("settingButton", _settingButton);
+    fields.Read("adsButton", _adsButton);
+    fields.Read("quitButton", _quitButton);
+    fields.Read("optionBgButton", _optionBgButton);
+    fields.Read("bgmToggle", _bgmToggle);
+    fields.Read("sfxToggle", _sfxToggle);
+    fields.Read("spriteBGBot", _spriteBGBot);
+    fields.Read("spriteBGTop", _spriteBGTop);
+    fields.Read("goSettingMenu", _goSettingMenu);
+    fields.Read("go5MovesLeft", _go5MovesLeft);
+    fields.Read("goBtnTap", _goBtnTap);
+    fields.Read("goBG", _goBG);
+    fields.Read("goUIItems", _goUIItems);
+    fields.Read("goUITop", _goUITop);
+    fields.Read("goBannerText", _goBannerText);
+}
+
+void IngameWidget::OnEnter() {
+    _settingButton->Set(*this, &IngameWidget::OnClickSettingMenu);
+    _optionBgButton->Set(*this, &IngameWidget::OnClickSettingMenu);
+    _adsButton->Set(*this, &IngameWidget::OnClickRandomBoosterAds);
+    _quitButton->Set(*this, &IngameWidget::OnClickQuitBtn);
+    _bgmToggle->onValueChanged.Connect(*this, [](bool isOn) { Global::UserMgr().SetBGM(isOn); });
+    _sfxToggle->onValueChanged.Connect(*this, [](bool isOn) { Global::UserMgr().SetSFX(isOn); });
+}
+
+void IngameWidget::ShowWidget() {
+    WidgetBase::ShowWidget();
+    _uiitems->Init();
+    _txtMoves.Set(GameState::Instance().CurrentMove);
+    ShowSettingMenu(false);
+    _lstClearCondition->BindAsFlightTargets();
+    SettingBG();
+    _go5MovesLeft->SetActive(false);
+    ShowTapHint(false);
+    _goBannerText->SetActive(true);
+    _bgmToggle->SetIsOnWithoutNotify(Global::UserMgr().IsOnBGM());
+    _sfxToggle->SetIsOnWithoutNotify(Global::UserMgr().IsOnSFX());
+    _goBG->SetActive(true);
+    SelectItem(true);
+}
+
+void IngameWidget::HideWidget() {
+    WidgetBase::HideWidget();
+    _lstClearCondition->Unbind();
+    _uiitems->ClearEvent();
+}
+
+void IngameWidget::OnSubscribe(const IBroadcast& message) {
+    if (const auto* moves = message.As<MsgIngameMoveCnt>()) {
+        if (moves->IsTween) {
+            _txtMoves.CountTo(moves->Cnt, MovesPauseSeconds);
+        } else {
+            _txtMoves.Set(moves->Cnt);
+        }
+    } else if (const auto* items = message.As<MsgIngameItemEnable>()) {
+        _uiitems->SetEnable(items->Enable);
+    } else if (const auto* ads = message.As<MsgIngameAdsDisable>()) {
+        _adsButton->SetActive(!ads->Disable);
+    } else if (message.As<MsgIngameItemClear>()) {
+        _uiitems->Clear();
+        _uiitems->Init();
+    } else if (message.As<MsgIngameItemRefresh>()) {
+        _uiitems->RefreshItems();
+    } else if (message.As<MsgShow5MovesLeft>()) {
+        // The banner stays active after its clip has taken it away; activating it anew plays the clip again.
+        _go5MovesLeft->SetActive(false);
+        _go5MovesLeft->SetActive(true);
+    } else if (message.As<MsgShowIngameBtnTap>()) {
+        ShowTapHint(true);
+    } else if (message.As<MsgHideIngameBtnTap>()) {
+        ShowTapHint(false);
+    } else if (message.As<MsgSettingGoalIcon>()) {
+        _lstClearCondition->BindAsFlightTargets();
+        SettingBG();
+        // A menu opened during the last move of the level before would keep the new board from taking input.
+        ShowSettingMenu(false);
+    }
+}
+
+void IngameWidget::SettingBG() const {
+    const int stage = Global::GameDataMgr().GetStageIdxByLevel(GameState::Instance().CurrentLevel);
+    const int index = std::clamp(stage - 1, 0, LastBackground);
+    _spriteBGBot->sprite = Global::WidgetMgr().GetSprite(Platform::Format("Ingame/ingame_bg_b{0:00}", index));
+    _spriteBGTop->sprite = Global::WidgetMgr().GetSprite(Platform::Format("Ingame/ingame_bg_t{0:00}", index));
+}
+
+void IngameWidget::ShowTapHint(bool isShown) const {
+    _goBtnTap->SetActive(isShown);
+    if (isShown) _goBtnTap->SetAsLastSibling();
+    _goUIItems->SetActive(!isShown);
+}
+
+void IngameWidget::SelectItem(bool bSelect) const {
+    (bSelect ? _goUITop : _goUIItems)->SetSiblingIndex(0);
+}
+
+void IngameWidget::ShowSettingMenu(bool isShown) {
+    _bShowSettingMenu = isShown;
+    _goSettingMenu->SetActive(isShown);
+    Global::GameMgr().SetShowSettingMenu(isShown);
+}
+
+void IngameWidget::SettingMenu() {
+    if (Global::GameMgr().GetEngineState() == E_EngineState::ITEM) {
+        _uiitems->CancleNowItem();
+    } else {
+        OnClickSettingMenu();
+    }
+}
+
+void IngameWidget::OnClickSettingMenu() {
+    const E_EngineState state = Global::GameMgr().GetEngineState();
+    if (IsLevelEnding(state) && !_bShowSettingMenu) return;
+    if (state == E_EngineState::ITEM) _uiitems->CancleNowItem();
+    ShowSettingMenu(!_bShowSettingMenu);
+    _uiitems->ItemSelectAction = {*this, [this](bool bSelect) { SelectItem(bSelect); }};
+    SelectItem(false);
+}
+
+void IngameWidget::OnClickQuitBtn() {
+    Global::WidgetMgr().ShowWidget(Constants::GIVEUP_POPUP_WIDGET_NAME);
+    ShowSettingMenu(false);
+}
+
+void IngameWidget::OnClickRandomBoosterAds() const {
+    if (Global::GameMgr().GetEngineState() != E_EngineState::USERTURN) return;
+    if (!Offers::CheckAdReady(eRewardedAds::GAME_BOOSTER)) return;
+    _adsButton->SetActive(false);
+    Offers::StartAd(eRewardedAds::GAME_BOOSTER, eAppEventVideoRewardType::REWARD_BOOSTER);
+    Offers::ReportAdRequested(eRvScene::LOBBY_BOOSTER, eRvRewardType::BOOSTER, 1);
+}
+
+} // namespace Tolva

@@ -1,0 +1,77 @@
+#include "ui/level/GiveupPopupWidget.h"
+
+#include "data/user/UserManager.h"
+#include "framework/GameManager.h"
+#include "framework/Global.h"
+#include "platform/scene/Fields.h"
+#include "services/analytics/ThirdPartyAdapter.h"
+#include "ui/Offers.h"
+#include "ui/Screens.h"
+#include "ui/controls/UIModuleButton.h"
+#include "ui/shop/LifePopupWidget.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace Tolva {
+
+namespace {
+
+void ReportGiveup() {
+    ThirdPartyAdapter::SendAppEvent_LvComplete(/*isGameResult=*/false, 0, /*isFail=*/true, /*isGiveup=*/true);
+    ThirdPartyAdapter::SendAppsflyer_FstFail();
+}
+
+} // namespace
+
+void GiveupPopupWidget::Load(const Fields& fields) {
+    NoticePopupWidget::Load(fields);
+    fields.Read("quitButton", _quitButton);
+    fields.Read("retryButton", _retryButton);
+}
+
+void GiveupPopupWidget::OnEnter() {
+    NoticePopupWidget::OnEnter();
+    _quitButton->Set(*this, &GiveupPopupWidget::OnClickQuitButton);
+    _retryButton->Set(*this, &GiveupPopupWidget::OnClickRetryButton);
+}
+
+void GiveupPopupWidget::HideWidget() {
+    _awaitsInterstitial = false;
+    WidgetBase::HideWidget();
+}
+
+void GiveupPopupWidget::OnSubscribe(const IBroadcast& message) {
+    if (message.As<MsgClosedInterstitial>() && _awaitsInterstitial) StartGame();
+}
+
+void GiveupPopupWidget::OnClickClose() {
+    if (!_awaitsInterstitial) Hide();
+}
+
+void GiveupPopupWidget::OnClickQuitButton() {
+    if (_awaitsInterstitial) return;
+    ReportGiveup();
+    Screens::GoToLobby();
+    Hide();
+}
+
+void GiveupPopupWidget::OnClickRetryButton() {
+    if (_awaitsInterstitial) return;
+    if (!Global::UserMgr().UseLife()) {
+        LifePopupWidget::ShowForLevelStart();
+        Hide();
+        return;
+    }
+    ReportGiveup();
+    _awaitsInterstitial = true;
+    ThirdPartyAdapter::ShowInterstitial();
+}
+
+void GiveupPopupWidget::StartGame() {
+    Offers::ReportInterstitialEnd();
+    if (!Screens::IsIngamePage()) return;
+    Global::GameMgr().RetryLevel();
+    Global::TutorialMgr().CheckIngameLevelTutorial(Global::GameMgr().CurrentLevel);
+    Hide();
+}
+
+} // namespace Tolva

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/system/NoticePopupWidget.h"
+
+namespace Tolva {
+
+/// Ends the running level: back to the lobby, or a retry in place for a life, after the interstitial.
+class GiveupPopupWidget final : public NoticePopupWidget {
+public:
+    void OnSubscribe(const IBroadcast& message) override;
+
+protected:
+    void Load(const Fields& fields) override;
+    void OnEnter() override;
+    void HideWidget() override;
+    void OnClickClose() override;
+
+private:
+    void OnClickQuitButton();
+    void OnClickRetryButton();
+    void StartGame();
+
+    Ref<UIModule::UIModuleButton> _quitButton;
+    Ref<UIModule::UIModuleButton> _retryButton;
+    /// The retry's life is spent, so nothing else can be chosen any more.
+    bool _awaitsInterstitial = false;
+};
+
+} // namespace Tolva

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/tables/TableRows.h"
+#include "ui/system/NoticePopupWidget.h"
+
+#include <vector>
+
+namespace Tolva {
+
+class IAPItem;
+class JewelView;
+class LifeView;
+namespace Platform {
+class RectTransform;
+class ScrollRect;
+} // namespace Platform
+
+/// The shop: offers for money, and free jewels for an ad once a UTC day.
+class CoinShopPopupWidget final : public NoticePopupWidget {
+public:
+    /// The daily ad paid out; called by the current page. A cancelled one needs nothing: the day is used up
+    /// when the ad starts.
+    static void EarnedReward();
+
+    void OnUpdate(float dt) override;
+    void OnSubscribe(const IBroadcast& message) override;
+
+protected:
+    void Load(const Fields& fields) override;
+    void OnEnter() override;
+    void ShowWidget() override;
+    void HideWidget() override;
+    void OnClickClose() override;
+
+private:
+    void SetProductList();
+    void AddRow(const IAPGoods& offer);
+    void OnClickFreeCoinAds();
+
+    Ref<UIModule::UIModuleButton> _freeCoinAdsButton;
+    Ref<Platform::ScrollRect> _scrollView;
+    Ref<JewelView> _jewelView;
+    Ref<LifeView> _lifeView;
+    /// The first two children of the scroll content, which the rows are copied from.
+    Ref<SceneObject> _packageTemplate;
+    Ref<SceneObject> _itemTemplate;
+    std::vector<Ref<IAPItem>> _itemList;
+};
+
+} // namespace Tolva

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/tables/TableRows.h"
+#include "ui/system/NoticePopupWidget.h"
+
+namespace Tolva {
+
+class IAPItem;
+class IAPPack;
+
+/// Shows the offer that was just bought. The goods are granted already; claiming only closes it.
+class EffShopClamWidget final : public NoticePopupWidget {
+public:
+    void SetInfo(const IAPGoods& offer);
+
+protected:
+    void Load(const Fields& fields) override;
+
+private:
+    Ref<IAPItem> _iapItem;
+    Ref<IAPPack> _iapPack;
+};
+
+} // namespace Tolva

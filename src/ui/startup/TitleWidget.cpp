@@ -1,0 +1,75 @@
+#include "ui/startup/TitleWidget.h"
+
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
+#include "services/analytics/ThirdPartyAdapter.h"
+#include "services/privacy/PrivacyPolicyAdapter.h"
+#include "ui/Screens.h"
+
+namespace Tolva {
+
+void TitleWidget::OnEnter() {
+    PrivacyPolicyAdapter::Instance().Init();
+}
+
+void TitleWidget::ShowWidget() {
+    WidgetBase::ShowWidget();
+    ThirdPartyAdapter::SendAppEvent_AppOpen(true);
+    Global::RequestLogin({_road, [this](eStatusCode status) { OnCallBackLoginResult(status); }}, true);
+}
+
+void TitleWidget::HideWidget() {
+    _road.Reset();
+    WidgetBase::HideWidget();
+}
+
+void TitleWidget::OnCallBackLoginResult(eStatusCode status) {
+    if (status != eStatusCode::Success) {
+        LoggedinBefore();
+        return;
+    }
+    const eUpdateState update = Global::UserMgr().GetUpdateState();
+    if (update == eUpdateState::NONE) {
+        RequestSync();
+    } else {
+        ShowUpdateDialog(update == eUpdateState::REQUIRED);
+    }
+}
+
+void TitleWidget::ShowUpdateDialog(bool isRequired) {
+    const auto answered = [this, isRequired](bool wantsUpdate) {
+        if (wantsUpdate) Screens::OpenLink(Global::UserMgr().GetStoreLink());
+        if (!isRequired) RequestSync();
+    };
+    Global::WidgetMgr().ShowSystemPopup(isRequired ? eSystemPopupType::OK : eSystemPopupType::OKAndCancel,
+                                        "string_update_title", "string_update_dec", "string_btn_update",
+                                        {_road, answered});
+}
+
+void TitleWidget::RequestSync() {
+    const OnNetResultDelegate synced{_road, [this](eStatusCode /*status*/) { OnCallbackSyncResult(); }};
+    if (Global::UserMgr().NeedSyncPost()) {
+        Global::RequestSyncPost(synced);
+    } else {
+        Global::RequestSync(synced);
+    }
+}
+
+void TitleWidget::OnCallbackSyncResult() {
+    if (!Global::UserMgr().IsOpenAgeGate()) {
+        LoggedinBefore();
+        return;
+    }
+    auto& ageGate = PrivacyPolicyAdapter::Instance();
+    ageGate.InitPopup();
+    ageGate.CheckSettingAndShowPolicyPopup({_road, &LoggedinBefore});
+}
+
+void TitleWidget::LoggedinBefore() {
+    const auto& ageGate = PrivacyPolicyAdapter::Instance();
+    if (ageGate.IsShowPopup && ageGate.IsChildPrivacy) ThirdPartyAdapter::SendAppsflyer_TolvaUnderTeen();
+    Screens::GoToLobby();
+}
+
+} // namespace Tolva

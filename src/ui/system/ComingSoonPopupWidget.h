@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/system/NoticePopupWidget.h"
+
+namespace Tolva {
+
+/// Says that there is no further level. Closed on the ingame page, it leads to the lobby.
+class ComingSoonPopupWidget final : public NoticePopupWidget {
+protected:
+    void OnClickClose() override;
+};
+
+} // namespace Tolva

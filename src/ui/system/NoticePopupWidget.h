@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/widget/WidgetBase.h"
+
+#include <vector>
+
+namespace Tolva {
+
+namespace UIModule {
+class UIModuleButton;
+}
+
+/// A popup with fixed texts, on which the back key and every button of "closeButtons" do the same.
+class NoticePopupWidget : public WidgetBase {
+public:
+    void OnAndroidBackKey() override { OnClickClose(); }
+
+protected:
+    void Load(const Fields& fields) override;
+    void OnEnter() override;
+    virtual void OnClickClose() { Hide(); }
+
+private:
+    std::vector<Ref<UIModule::UIModuleButton>> _closeButtons;
+};
+
+} // namespace Tolva

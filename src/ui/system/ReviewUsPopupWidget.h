@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/system/NoticePopupWidget.h"
+
+namespace Tolva {
+
+/// Asks for a review in the store.
+class ReviewUsPopupWidget final : public NoticePopupWidget {
+public:
+    /// `onComplete` runs when the popup closes, whatever the answer.
+    void SetInfo(Callback<> onComplete) { _onComplete = std::move(onComplete); }
+
+protected:
+    void Load(const Fields& fields) override;
+    void OnEnter() override;
+    void OnClickClose() override;
+
+private:
+    void OnClickBeSure();
+
+    Ref<UIModule::UIModuleButton> _beSureButton;
+    Callback<> _onComplete;
+};
+
+} // namespace Tolva

@@ -1,0 +1,21 @@
+#include "ui/tutorial/TutorialPopupWidget.h"
+
+#include "framework/GameManager.h"
+#include "framework/Global.h"
+#include "ui/Screens.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace Tolva {
+
+void TutorialPopupWidget::OnEnter() {
+    NoticePopupWidget::OnEnter();
+    Screens::ChooseHeroineIdle(Object());
+}
+
+void TutorialPopupWidget::OnClickClose() {
+    Global::GameMgr().SetPopupClosed();
+    Global::TutorialMgr().ClearTutorial();
+    Hide();
+}
+
+} // namespace Tolva
