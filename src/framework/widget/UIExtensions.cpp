@@ -51,9 +51,8 @@ Text* FindExtension::FindText(const SceneObject* root, std::string_view path) {
     return FindChildComponent<Text>(root, path);
 }
 
-UIModule::LocalizationText* FindExtension::FindLocalizationText(const SceneObject* root,
-                                                                std::string_view path) {
-    return FindChildComponent<UIModule::LocalizationText>(root, path);
+LocalizationText* FindExtension::FindLocalizationText(const SceneObject* root, std::string_view path) {
+    return FindChildComponent<LocalizationText>(root, path);
 }
 
 Platform::Image* FindExtension::FindImage(const SceneObject* root, std::string_view path) {

@@ -16,8 +16,11 @@ class Text;
 class Toggle;
 } // namespace Tolva::Platform
 
-namespace Tolva::UIModule {
+namespace Tolva {
 class LocalizationText;
+}
+
+namespace Tolva::UIModule {
 class UIModuleButton;
 } // namespace Tolva::UIModule
 
@@ -35,7 +38,7 @@ UIModule::UIModuleButton* FindUIModuleButton(const SceneObject* root, std::strin
 Platform::Text* FindText(const SceneObject* root, std::string_view path = {});
 /// The first text on the object or its active descendants.
 Platform::Text* FindTextChild(SceneObject* target);
-UIModule::LocalizationText* FindLocalizationText(const SceneObject* root, std::string_view path = {});
+LocalizationText* FindLocalizationText(const SceneObject* root, std::string_view path = {});
 Platform::Image* FindImage(const SceneObject* root, std::string_view path = {});
 Platform::RawImage* FindRawImage(const SceneObject* root, std::string_view path = {});
 Platform::RectTransform* FindRectTransform(const SceneObject* root, std::string_view path = {});
