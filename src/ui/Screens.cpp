@@ -51,7 +51,7 @@ void OpenLink(const std::string& link) {
 }
 
 void ChooseHeroineIdle(const SceneObject& widget) {
-    if (auto* heroine = widget.FindComponent<Platform::Skeleton>("Canvas/Popup/Heroine/Velisa")) {
+    if (auto* heroine = widget.FindComponent<Platform::Skeleton>("Canvas/Popup/Behind/Velisa")) {
         heroine->SetStartingAnimation(TolvaUtils::GetRandomAnimation_VelisaSpine());
     }
 }

@@ -14,6 +14,11 @@ class FirebaseManager final : public GlobalManagerBase<FirebaseManagerSetting> {
 public:
     /// Logs the event with every value as text. Dropped while offline.
     void ActEvent(const std::string& logName, const Platform::EventParams& params);
+    /// Before the player closes the game: hands over what is queued and logs nothing more.
+    void Shutdown();
+
+private:
+    bool _isShutDown = false;
 };
 
 } // namespace Tolva::Manager

@@ -72,7 +72,8 @@ void CoinShopPopupWidget::SetProductList() {
     _itemList.clear();
 
     if (std::vector<IAPGoods>* offers = Global::GameDataMgr().GetIAPGoodsListOrNull()) {
-        std::ranges::stable_sort(*offers, {}, &IAPGoods::sorting);
+        std::ranges::sort(*offers, {},
+                          [](const IAPGoods& offer) { return std::pair(offer.sorting, offer.id); });
         for (const IAPGoods& offer : *offers) AddRow(offer);
     }
     _scrollView->content->SetSizeDelta({0, ContentHeight});
