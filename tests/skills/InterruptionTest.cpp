@@ -1,0 +1,132 @@
+#include "board/Board.h"
+#include "drive/BoardReport.h"
+#include "engine/CollectData.h"
+#include "engine/GameEngine.h"
+#include "engine/GameState.h"
+#include "framework/GameManager.h"
+#include "framework/Global.h"
+#include "framework/page/PageManager.h"
+#include "framework/pool/IngameObjectPoolManager.h"
+#include "framework/util/TolvaUtils.h"
+#include "platform/scene/SceneObject.h"
+#include "skills/GameSkillManager.h"
+#include "skills/SkillTest.h"
+
+namespace Tolva::Testing {
+namespace {
+
+/// Something to interrupt: the two blocks at the bottom left, and what is done with them.
+struct Scenario {
+    const char* name;
+    const char* pair;
+    Action action;
+    eItemsType item = eItemsType::NONE;
+    const char* goals = "BA.C1:50-BG:9";
+};
+
+constexpr Action kTap{{0, 0}};
+constexpr Action kSwap{{0, 0}, {1, 0}};
+
+const Scenario kScenarios[] = {
+    {"Line", "H2", kTap},
+    {"Bomb", "B2", kTap},
+    {"Plane", "P2", kTap},
+    {"Rainbow", "R1", kSwap},
+    {"LineLine", "HV", kSwap},
+    {"BombLine", "BV", kSwap},
+    {"BombBomb", "BB", kSwap},
+    {"PlanePlane", "PP", kSwap},
+    {"PlaneBomb", "PB", kSwap},
+    {"RainbowPlane", "RP", kSwap},
+    {"RainbowRainbow", "RR", kSwap},
+    {"LineItem", "H2", kTap, eItemsType::V_LINE_HAMMER},
+    {"BombItem", "H2", kTap, eItemsType::BOMB},
+    {"Hammer", "H2", kTap, eItemsType::SINGLEHAMMER},
+    {"Finale", "H2", kTap, eItemsType::NONE, "BA.C1:1"},
+};
+
+class Interruption : public SkillTest, public testing::WithParamInterface<Scenario> {
+protected:
+    static Drive::LevelSketch Level() {
+        return {.board = FromLetters(std::string("1w#x 3w#1 ") + GetParam().pair + "13"),
+                .goals = GetParam().goals,
+                .moves = 3};
+    }
+
+    void Act() {
+        if (GetParam().item == eItemsType::NONE) {
+            Do(GetParam().action);
+        } else {
+            game.UseItem(GetParam().item, GetParam().action.from);
+        }
+    }
+
+    /// Everything that a leftover of the last level could disturb.
+    std::string Snapshot() const {
+        const GameState& state = GameState::Instance();
+        const Vec3 root = GameEngine::BOARD_CONTAINER->localPosition;
+        std::ostringstream text;
+        text << game.Picture() << ", score " << state.CurrentScore << ", frozen " << state.IsBoardFreeze
+             << ", stable " << game.Engine().IsBoardStable() << ", root " << root.x << " " << root.y
+             << ", fault " << Drive::FindBoardFault(game.TheBoard()).value_or("none");
+        for (const auto& goal : state.collectTargets) {
+            text << ", goal " << goal->currentRealCount << " " << goal->currentcount();
+        }
+        for (const auto& [pool, lent] : IngameObjectPoolManager::Instance().LentItems()) {
+            // The cursor is borrowed at the first touch and kept.
+            if (pool != "SELECTOR") text << ", " << pool << " " << lent;
+        }
+        return text.str();
+    }
+
+    /// The frames from the action until the turn, or the level, is over.
+    int MeasureLength() {
+        Act();
+        int frames = 0;
+        game.RunUntil([&] {
+            ++frames;
+            using enum E_EngineState;
+            return game.State() == USERTURN || game.State() == SHOWINGSHUFFLESLIDE || game.State() == END;
+        });
+        return frames;
+    }
+};
+
+TEST_P(Interruption, ARetryOrALeaveAtAnyMomentGivesACleanLevel) {
+    // Shorter than the shortest phase of any skill, the slide of a tenth of a second.
+    constexpr int kStride = 5;
+    // Longer than the longest timer, the wind-up of two rainbows.
+    constexpr int kAftermath = 170;
+
+    game.Start(Level());
+    const std::string fresh = Snapshot();
+    const int length = MeasureLength();
+    ASSERT_GT(length, 20);
+
+    for (int frames = 0; frames < length; frames += kStride) {
+        game.Start(Level());
+        Act();
+        game.Frames(frames);
+        game.Start(Level());
+        game.Frames(kAftermath);
+        ASSERT_EQ(Snapshot(), fresh) << "after a retry at frame " << frames;
+    }
+
+    Act();
+    game.Frames(length / 3);
+    Global::PageMgr().Transition(TolvaUtils::PAGE_LOBBY_DEFAULT);
+    game.TheDriver().UntilPage("LobbyPage");
+    game.Start(Level());
+    game.Frames(kAftermath);
+    EXPECT_EQ(Snapshot(), fresh) << "after leaving";
+
+    // The game then quits in the middle of it.
+    Act();
+    game.Frames(length / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, Interruption, testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Tolva::Testing
