@@ -64,7 +64,7 @@ TEST_F(Combinations, LinesAndBombsLeaveABonusBombThatGoesOffLast) {
         game.Start({.board = "wood.L9 wood.L9 wood.L9 / " + FromLetters(pair) + "wood.L9"});
         game.Swipe({0, 0}, {1, 0});
         game.RunUntil([this] { return Letters()[5] == 'b'; });
-        game.RunUntil([this] { return GameSkillManager::Instance().IsStable(); });
+        game.RunUntil([] { return GameSkillManager::Instance().IsStable(); });
         const auto health = [this](Vec2Int cell) { return game.Cell(cell).block->health; };
         const int beside = health({2, 0});
         const int diagonal = health({2, 1});

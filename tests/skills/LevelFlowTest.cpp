@@ -41,7 +41,7 @@ TEST_F(LevelFlow, GravityArrowsShowOnlyWhereBlocksDoNotAllFallDown) {
 
 TEST_F(LevelFlow, BoostersTakeTheFirstBareBlocksAndAreSpent) {
     game.Build({.board = "3 4 3 4 / 1 2+ice wood 1", .goals = "BA:50"});
-    UserManager& user = Global::UserMgr();
+    auto& user = Global::UserMgr();
     std::vector<int> owned;
     for (const int id : {101, 102, 103}) {
         user.AddItem(id, 1, "test", "");
