@@ -64,10 +64,13 @@ TEST_F(Combinations, LinesAndBombsLeaveABonusBombThatGoesOffLast) {
         game.Start({.board = "wood.L9 wood.L9 wood.L9 / " + FromLetters(pair) + "wood.L9"});
         game.Swipe({0, 0}, {1, 0});
         game.RunUntil([this] { return Letters()[5] == 'b'; });
-        game.RunUntil([] { return GameSkillManager::Instance().IsStable(); });
         const auto health = [this](Vec2Int cell) { return game.Cell(cell).block->health; };
-        const int beside = health({2, 0});
-        const int diagonal = health({2, 1});
+        int beside = 0;
+        int diagonal = 0;
+        for (; health({1, 0}) > 0; game.Frames(1)) {
+            beside = health({2, 0});
+            diagonal = health({2, 1});
+        }
         game.Settle();
         EXPECT_EQ(health({2, 0}), beside - 1);
         EXPECT_EQ(health({2, 1}), diagonal);

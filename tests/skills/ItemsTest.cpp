@@ -1,6 +1,8 @@
 #include "data/user/UserManager.h"
-#include "engine/GameState.h"
 #include "framework/Global.h"
+#include "platform/scene/Scene.h"
+#include "presentation/hud/IngameItemSlot.h"
+#include "presentation/hud/UIItems.h"
 #include "skills/SkillTest.h"
 #include "skills/items/GameItemBase.h"
 #include "skills/items/GameItemManager.h"
@@ -11,6 +13,13 @@ namespace {
 using Items = SkillTest;
 using enum eItemsType;
 
+void PressInBar(eItemsType item) {
+    auto& bar = *Platform::TheScene().FindComponent<UIItems>();
+    for (IngameItemSlot* slot : bar.Object().GetComponentsInChildren<IngameItemSlot>()) {
+        if (slot->ItemType == item) slot->OnItemBtn.Emit();
+    }
+}
+
 // Each board keeps a line block apart, so that there is a move and no reshuffle comes first.
 TEST_F(Items, DoTheirWorkForNoMoveAndAreSpentOnce) {
     struct Case {
@@ -20,7 +29,9 @@ TEST_F(Items, DoTheirWorkForNoMoveAndAreSpentOnce) {
         const char* after;
     };
     const Case cases[] = {
-        {V_LINE_HAMMER, "wood wood / shield.L2 wood / wood.L3 wood / wood wood # V", {0, 1},
+        {V_LINE_HAMMER,
+         "wood wood / shield.L2 wood / wood.L3 wood / wood wood # V",
+         {0, 1},
          ". wood # # / shield wood # # / wood.L2 wood # # / . wood # V"},
         {H_LINE_HAMMER, "V / # / wood shield . wood", {2, 0}, "V # # # / # # # # / . . . ."},
         {H_LINE_HAMMER, "V / # / 1+carpet 2 .", {0, 0}, "V # # / # # # / .+carpet .+carpet .+carpet"},
@@ -37,7 +48,8 @@ TEST_F(Items, DoTheirWorkForNoMoveAndAreSpentOnce) {
         Global::UserMgr().AddItem(id, 2, "test", "");
         const int owned = Global::UserMgr().GetItemCount(id);
 
-        game.UseItem(c.item, c.target);
+        PressInBar(c.item);
+        game.Tap(c.target);
         game.Tap({1, 0});
         game.Settle();
         EXPECT_EQ(game.Picture(), c.after);

@@ -30,15 +30,24 @@ TEST_F(Specials, ClearExactlyTheirCells) {
          {3, 3},
          "wwwwwww ww...ww w.....w w.....w w.....w ww...ww wwwwwww"},
         {"a bomb in a corner", "wwww wwww wwww Bwww", {0, 0}, "wwww ..ww ...w ...w"},
-        {"a shield beside a bomb protects the cell behind it", "wwwww wwwww wSBww", {2, 0}, "w...w ..... w...."},
+        {"a shield beside a bomb protects the cell behind it",
+         "wwwww wwwww wSBww",
+         {2, 0},
+         "w...w ..... w...."},
         {"a blast passes over holes", "www ##w B#w", {0, 0}, "..w ##. .#."},
-        {"a plane hits its neighbours and then its goal", "wwwwx wwwww wPwww wwwww", {1, 1}, "wwww. w.www ...ww w.www"},
+        {"a plane hits its neighbours and then its goal",
+         "wwwwx wwwww wPwww wwwww",
+         {1, 1},
+         "wwww. w.www ...ww w.www"},
         {"a plane without a target", "P#.", {0, 0}, ".#."},
         {"a sweep fires a line, and that a bomb",
          "wwwwwww wwwwwBw wwwwwww wwwwwww wwwwwww HwwwwVw",
          {0, 0},
          "www.... www.... www.... wwww... wwwww.w ......."},
-        {"a sweep fires a rainbow, which takes the commonest colour", "1#1#2 ##### HwR##", {0, 0}, ".#.#2 ##### ...##"},
+        {"a sweep fires a rainbow, which takes the commonest colour",
+         "1#1#2 ##### HwR##",
+         {0, 0},
+         ".#.#2 ##### ...##"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,13 +67,14 @@ TEST_F(Specials, ACoveredShieldLosesItsCoverAndLetsTheSweepPass) {
 }
 
 TEST_F(Specials, HitTheFloorOfEmptyCells) {
-    game.Start({.board = "H .+grass.L2 .+grass B .+grass .+grass .+grass"});
-    game.DoubleTap({3, 0});
-    game.Settle();
-    EXPECT_EQ(game.Picture(), "H .+grass . . . . .+grass");
-    game.DoubleTap({0, 0});
-    game.Settle();
-    EXPECT_EQ(game.Picture(), ". . . . . . .");
+    const std::pair<std::string, const char*> cases[] = {{"H", ". .+grass . ."},
+                                                         {"B", ". .+grass . .+grass"}};
+    for (const auto& [special, after] : cases) {
+        game.Start({.board = special + " .+grass.L2 .+grass .+grass"});
+        game.DoubleTap({0, 0});
+        game.Settle();
+        EXPECT_EQ(game.Picture(), after);
+    }
 }
 
 TEST_F(Specials, SpreadCarpet) {
@@ -74,7 +84,8 @@ TEST_F(Specials, SpreadCarpet) {
         const char* carpet;
     };
     const Case cases[] = {
-        {"a crate wipes it off a sweep, and carpet puts it back", "H+carpet 1 wood . .+carpet # 2", "cc..c#c"},
+        {"a crate wipes it off a sweep, and carpet puts it back", "H+carpet 1 wood . .+carpet # 2",
+         "cc..c#c"},
         {"no carpet without a source", "H 1 .", "..."},
         {"a bomb", "B+carpet 1 . .", "ccc."},
         {"a crate beside a bomb keeps it from the cell behind", "B+carpet wood . .", "c..."},
@@ -110,6 +121,17 @@ TEST_F(Specials, ARainbowThatIsHitPrefersAnOpenColourGoal) {
     EXPECT_EQ(Letters(), "1#1#. ##### ...##");
 }
 
+TEST_F(Specials, ARainbowPopsNothingWhenItsLevelIsTornDown) {
+    game.Start({.board = FromLetters("R1#1"), .goals = "BA.C1:5"});
+    game.Swipe({0, 0}, {1, 0});
+    game.Frames(60);
+    ASSERT_EQ(Lent("WILDTARGETLASER"), 2);
+
+    game.Engine().Clear();
+    EXPECT_EQ(game.GoalLeft(), 5);
+    EXPECT_EQ(Lent("WILDTARGETLASER") + Lent("WILD_SPINE") + Lent("WILDORIGINPOP"), 0);
+}
+
 TEST_F(Specials, TheLastMoveWaitsForABombsFuse) {
     game.Start({.board = "B wood", .goals = "BI:1", .moves = 1});
     game.DoubleTap({0, 0});
@@ -122,8 +144,8 @@ TEST_F(Specials, PlanesReachEveryCellFromEveryCornerAndTheMiddle) {
                                      "wwwwwwwww wwwwwwwww wwwwwwwww wwwwwwwww")});
     const Vec2Int origins[] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}, {4, 4}};
     for (int plane = 0; plane < 81; ++plane) {
-        GameSkillManager::Instance().AddTwoByTwoProjectileSkill(game.TheBoard(), game.Cell(origins[plane % 5]),
-                                                                false, false);
+        GameSkillManager::Instance().AddTwoByTwoProjectileSkill(game.TheBoard(),
+                                                                game.Cell(origins[plane % 5]), false, false);
     }
     RunSkills();
     EXPECT_EQ(std::ranges::count(Letters(), 'w'), 0);
@@ -132,8 +154,8 @@ TEST_F(Specials, PlanesReachEveryCellFromEveryCornerAndTheMiddle) {
 
 TEST_F(Specials, ADelayedSweepWaitsAndASlowOneHitsItsOrigin) {
     game.Build({.board = FromLetters("www")});
-    GameSkillManager::Instance().AddLineRemoveSkill(game.TheBoard(), game.Cell({1, 0}), E_SkillLDirection::EAST,
-                                                    {.speed = 1000, .delay = 0.5F});
+    GameSkillManager::Instance().AddLineRemoveSkill(game.TheBoard(), game.Cell({1, 0}),
+                                                    E_SkillLDirection::EAST, {.speed = 1000, .delay = 0.5F});
     game.Frames(29);
     EXPECT_TRUE(game.Cell({1, 0}).IsPoppable());
     RunSkills();
