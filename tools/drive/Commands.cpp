@@ -9,6 +9,7 @@
 #include "drive/BoardCommands.h"
 #include "drive/BoardReport.h"
 #include "drive/Driver.h"
+#include "drive/ScreenCommands.h"
 #include "framework/Global.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
@@ -131,6 +132,8 @@ std::span<const Command> Commands() {
     static constexpr auto All = std::to_array<Command>({
         {"frames", Frames},
         {"until", Until},
+        {"start", ScreenCommands::Start},
+        {"level", ScreenCommands::Level},
         {"enter", BoardCommands::Enter},
         {"tap", BoardCommands::Tap},
         {"swipe", BoardCommands::Swipe},

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/Commands.h"
+
+/// The commands that find their way through the screens.
+namespace Tolva::Drive::ScreenCommands {
+
+/// Goes by touches alone from the splash, the lobby or the start popup to the first turn of the player's
+/// level. Fails at once when the player has no life or no level left.
+void Start(Driver& driver, Arguments& arguments, Platform::Json& answer);
+/// "level N": in the lobby, makes N the player's level and waits for the push.
+void Level(Driver& driver, Arguments& arguments, Platform::Json& answer);
+
+} // namespace Tolva::Drive::ScreenCommands
