@@ -66,7 +66,7 @@ TEST_F(GateTest, AChildIsAskedOnceAndFromThenOnGetsTaggedAdsAndNoAnalytics) {
     game->Until([] { return PrivacyPolicyAdapter::Instance().IsShowPopup; }, "the age popup");
     EXPECT_EQ(TakeAdRatings(), EverySlot("T"));
 
-    game->Press("", "AgeField");
+    game->Press("", "Age");
     Do("type 9");
     game->Press("", "Accept");
     game->UntilPage("LobbyPage");
