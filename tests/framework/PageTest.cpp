@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "framework/page/PageManager.h"
+#include "platform/core/Format.h"
 #include "support/IdleGame.h"
 
 namespace Tolva::Testing {
@@ -47,7 +48,9 @@ struct PageWatcher : Manager::GlobalManagerBase<Manager::ManagerSettingBase> {
 class PageTest : public IdleGame {
 protected:
     PageTest() {
-        for (const char* scene : {"One", "Two", "Three"}) overlay.Write(Platform::Format("Scenes/{0}.json", scene), R"({"children": [{"name": "Marker"}]})");
+        for (const char* scene : {"One", "Two", "Three"})
+            overlay.Write(Platform::Format("Scenes/{0}.json", scene),
+                          R"({"children": [{"name": "Marker"}]})");
         Boot();
         auto& pages = Page::PageRegistry::Instance();
         pages.Add<AlphaPage>("AlphaPage");
@@ -63,7 +66,10 @@ protected:
         const auto note = [page](ePageTransitionErrorCode code) {
             calls.push_back(page + (code == ePageTransitionErrorCode::Success ? " done" : " failed"));
         };
-        Global::PageMgr().Transition(LoadingInfo{.PageName = page, .SceneName = scene, .IsShowLoadingWidget = true, .OnActionCompleted = {*this, note}});
+        Global::PageMgr().Transition(LoadingInfo{.PageName = page,
+                                                 .SceneName = scene,
+                                                 .IsShowLoadingWidget = true,
+                                                 .OnActionCompleted = {*this, note}});
     }
     Names Finish() {
         game->Until([] { return !Global::PageMgr().IsTransitioning(); }, "the transition's end");
@@ -77,7 +83,8 @@ TEST_F(PageTest, WithinASceneNothingIsReleased) {
     const Ref<SceneObject> marker = Platform::TheScene().Root().Find("Marker");
     Go("BetaPage", "one");
     EXPECT_TRUE(game->IsShowing("LoadingPopupWidget"));
-    EXPECT_EQ(Finish(), (Names{"A.finalize", "A.exit", "BetaPage in place", "B.enter", "B.initialize", "BetaPage done"}));
+    EXPECT_EQ(Finish(), (Names{"A.finalize", "A.exit", "BetaPage in place", "B.enter", "B.initialize",
+                               "BetaPage done"}));
     EXPECT_TRUE(marker);
     EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
 }
@@ -85,7 +92,8 @@ TEST_F(PageTest, WithinASceneNothingIsReleased) {
 TEST_F(PageTest, AnotherSceneIsLoadedAfterTheManagersExitAndPagesAreReused) {
     const PageBase* alpha = Global::PageMgr().CurrentPage();
     Go("BetaPage", "Two");
-    EXPECT_EQ(Finish(), (Names{"A.finalize", "A.exit", "managers.exit", "BetaPage loaded", "B.enter", "B.initialize", "BetaPage done"}));
+    EXPECT_EQ(Finish(), (Names{"A.finalize", "A.exit", "managers.exit", "BetaPage loaded", "B.enter",
+                               "B.initialize", "BetaPage done"}));
     EXPECT_EQ(Platform::TheScene().Name(), "Two");
     EXPECT_FALSE(alpha->IsSubscribed());
 
@@ -119,7 +127,8 @@ TEST_F(PageTest, AnInterruptionAtAnyFrameLeavesEachPageOnceAndEndsInAWholeScene)
             EXPECT_EQ(count("B.exit"), count("B.enter"));
             EXPECT_EQ(count("BetaPage done"), wasInterrupted ? 0 : 1);
             // Managers that gave up the scene must hear of a loaded one.
-            if (count("managers.exit") > 0 && count("BetaPage loaded") == 0) EXPECT_EQ(count("GammaPage loaded"), 1);
+            if (count("managers.exit") > 0 && count("BetaPage loaded") == 0)
+                EXPECT_EQ(count("GammaPage loaded"), 1);
             EXPECT_EQ(steps.back(), "GammaPage done");
             EXPECT_EQ(Platform::TheScene().Name(), target);
 
@@ -132,7 +141,9 @@ TEST_F(PageTest, AnInterruptionAtAnyFrameLeavesEachPageOnceAndEndsInAWholeScene)
 TEST_F(PageTest, APageThatMovesOnWhileInitialisingKeepsTheLoadingWidgetUp) {
     onInitialize = [this] { Go("GammaPage", "Three"); };
     Go("BetaPage", "Two");
-    game->afterFrame = [this] { EXPECT_EQ(game->IsShowing("LoadingPopupWidget"), Global::PageMgr().IsTransitioning()); };
+    game->afterFrame = [this] {
+        EXPECT_EQ(game->IsShowing("LoadingPopupWidget"), Global::PageMgr().IsTransitioning());
+    };
     const Names steps = Finish();
     EXPECT_EQ(std::ranges::count(steps, "BetaPage done"), 0);
     EXPECT_EQ(steps.back(), "GammaPage done");
