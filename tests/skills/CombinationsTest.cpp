@@ -1,8 +1,8 @@
-#include <algorithm>
-
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "engine/GameState.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Runtime.h"
 #include "skills/GameSkillManager.h"
 #include "skills/SkillTest.h"
 
@@ -151,6 +151,16 @@ TEST_F(Combinations, TwoRainbowsHitEveryCellOnceAfterTheirWindUp) {
     game.Settle();
     EXPECT_EQ(game.Picture(), "wood # . .+grass / . . . . / . . 1 .");
     EXPECT_EQ(game.GoalLeft(), 7);
+}
+
+TEST_F(Combinations, NoPairingReadsFromDisk) {
+    for (const std::string pair : {"RR", "RP", "RV", "BB", "BH", "PB", "R1"}) {
+        game.Start({.board = FromLetters("1w2x 2S1w " + pair + "31"), .goals = "BA.C1:9-BI:9-BG:9"});
+        const int lookups = Platform::TheAssets().FileLookups();
+        game.Swipe({0, 0}, {1, 0});
+        game.Settle();
+        EXPECT_EQ(Platform::TheAssets().FileLookups(), lookups) << pair;
+    }
 }
 
 TEST_F(Combinations, CarpetUnderEitherBlockSpreadsWithEveryHit) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "board/Board.h"
 #include "drive/BoardReport.h"
 #include "engine/CollectData.h"
@@ -24,25 +26,25 @@ struct Scenario {
     const char* goals = "BA.C1:50-BG:9";
 };
 
-constexpr Action kTap{{0, 0}};
-constexpr Action kSwap{{0, 0}, {1, 0}};
+constexpr Action TAP{{0, 0}};
+constexpr Action SWAP{{0, 0}, {1, 0}};
 
-const Scenario kScenarios[] = {
-    {"Line", "H2", kTap},
-    {"Bomb", "B2", kTap},
-    {"Plane", "P2", kTap},
-    {"Rainbow", "R1", kSwap},
-    {"LineLine", "HV", kSwap},
-    {"BombLine", "BV", kSwap},
-    {"BombBomb", "BB", kSwap},
-    {"PlanePlane", "PP", kSwap},
-    {"PlaneBomb", "PB", kSwap},
-    {"RainbowPlane", "RP", kSwap},
-    {"RainbowRainbow", "RR", kSwap},
-    {"LineItem", "H2", kTap, eItemsType::V_LINE_HAMMER},
-    {"BombItem", "H2", kTap, eItemsType::BOMB},
-    {"Hammer", "H2", kTap, eItemsType::SINGLEHAMMER},
-    {"Finale", "H2", kTap, eItemsType::NONE, "BA.C1:1"},
+const Scenario SCENARIOS[] = {
+    {"Line", "H2", TAP},
+    {"Bomb", "B2", TAP},
+    {"Plane", "P2", TAP},
+    {"Rainbow", "R1", SWAP},
+    {"LineLine", "HV", SWAP},
+    {"BombLine", "BV", SWAP},
+    {"BombBomb", "BB", SWAP},
+    {"PlanePlane", "PP", SWAP},
+    {"PlaneBomb", "PB", SWAP},
+    {"RainbowPlane", "RP", SWAP},
+    {"RainbowRainbow", "RR", SWAP},
+    {"LineItem", "H2", TAP, eItemsType::V_LINE_HAMMER},
+    {"BombItem", "H2", TAP, eItemsType::BOMB},
+    {"Hammer", "H2", TAP, eItemsType::SINGLEHAMMER},
+    {"Finale", "H2", TAP, eItemsType::NONE, "BA.C1:1"},
 };
 
 class Interruption : public SkillTest, public testing::WithParamInterface<Scenario> {
@@ -94,21 +96,21 @@ protected:
 
 TEST_P(Interruption, ARetryOrALeaveAtAnyMomentGivesACleanLevel) {
     // Shorter than the shortest phase of any skill, the slide of a tenth of a second.
-    constexpr int kStride = 5;
+    constexpr int STRIDE = 5;
     // Longer than the longest timer, the wind-up of two rainbows.
-    constexpr int kAftermath = 170;
+    constexpr int AFTERMATH = 170;
 
     game.Start(Level());
     const std::string fresh = Snapshot();
     const int length = MeasureLength();
     ASSERT_GT(length, 20);
 
-    for (int frames = 0; frames < length; frames += kStride) {
+    for (int frames = 0; frames < length; frames += STRIDE) {
         game.Start(Level());
         Act();
         game.Frames(frames);
         game.Start(Level());
-        game.Frames(kAftermath);
+        game.Frames(AFTERMATH);
         ASSERT_EQ(Snapshot(), fresh) << "after a retry at frame " << frames;
     }
 
@@ -117,7 +119,7 @@ TEST_P(Interruption, ARetryOrALeaveAtAnyMomentGivesACleanLevel) {
     Global::PageMgr().Transition(TolvaUtils::PAGE_LOBBY_DEFAULT);
     game.TheDriver().UntilPage("LobbyPage");
     game.Start(Level());
-    game.Frames(kAftermath);
+    game.Frames(AFTERMATH);
     EXPECT_EQ(Snapshot(), fresh) << "after leaving";
 
     // The game then quits in the middle of it.
@@ -125,7 +127,7 @@ TEST_P(Interruption, ARetryOrALeaveAtAnyMomentGivesACleanLevel) {
     game.Frames(length / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, Interruption, testing::ValuesIn(kScenarios),
+INSTANTIATE_TEST_SUITE_P(Skills, Interruption, testing::ValuesIn(SCENARIOS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,10 +11,10 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kLargestAmplitude = 10;
-constexpr float kSeconds = 0.6F;
-constexpr int kVibrato = 20;
-constexpr float kRandomness = 90;
+constexpr float LARGEST_AMPLITUDE = 10;
+constexpr float SECONDS = 0.6F;
+constexpr int VIBRATO = 20;
+constexpr float RANDOMNESS = 90;
 
 Vec3 RestPosition() {
     using Config = GameEngineConfig;
@@ -31,10 +31,10 @@ void BoardShake::Request(bool reset, float strength) {
     const int count = reset ? 1 : _tweenerCount + 1;
     Stop();
     _tweenerCount = count;
-    _amplitude = std::min(static_cast<float>(count) * strength, kLargestAmplitude);
+    _amplitude = std::min(static_cast<float>(count) * strength, LARGEST_AMPLITUDE);
 
     const Platform::Shake shake{
-        .duration = kSeconds, .strength = _amplitude, .vibrato = kVibrato, .randomness = kRandomness};
+        .duration = SECONDS, .strength = _amplitude, .vibrato = VIBRATO, .randomness = RANDOMNESS};
     Platform::TweenShake(_tweener, *boardRoot, shake).OnComplete([this] { Stop(); });
 }
 

@@ -11,9 +11,9 @@ namespace {
 using enum EffectLayer;
 
 /// A crate with more health than this still wears its chain.
-constexpr int kUnchainedCrateHealth = 3;
+constexpr int UNCHAINED_CRATE_HEALTH = 3;
 /// The backdrop of the double rainbow lies over every other effect.
-constexpr float kBackdropDepth = -900;
+constexpr float BACKDROP_DEPTH = -900;
 
 } // namespace
 
@@ -69,7 +69,7 @@ void GameEffectManager::AddShieldPopEffect(float x, float y) {
 }
 
 void GameEffectManager::AddWoodBoxPopEffect(float x, float y, int health) {
-    const std::string_view skin = health > kUnchainedCrateHealth ? "WOODBOX_CHAINPOP" : "WOODBOX_WOODPOP";
+    const std::string_view skin = health > UNCHAINED_CRATE_HEALTH ? "WOODBOX_CHAINPOP" : "WOODBOX_WOODPOP";
     Add({.skin = {skin}, .sound = "sfx_obstacle_wooden_box_destroy"}, {x, y});
 }
 
@@ -107,7 +107,7 @@ void GameEffectManager::AddPlaneFinalPopEffect(float x, float y) {
 
 void GameEffectManager::AddPlaneTakeOffEffect(float x, float y, bool isBig) {
     const std::string_view state = isBig ? "PLANESTARTEFF2" : "PLANESTARTEFF";
-    Add({.skin = kWildSkin, .layer = Inner, .state = state, .sound = "sfx_block_special_2x2_start"}, {x, y});
+    Add({.skin = WILD_SKIN, .layer = Inner, .state = state, .sound = "sfx_block_special_2x2_start"}, {x, y});
 }
 
 void GameEffectManager::AddWildTargetPopEffect(float x, float y) {
@@ -119,7 +119,7 @@ void GameEffectManager::AddWildOriginPopEffect(float x, float y) {
 }
 
 void GameEffectManager::AddWildWildBGEffect(float x, float y) {
-    Add({.skin={"WILDWILDBG"}, .state="PLAY", .depth=kBackdropDepth}, {x, y});
+    Add({.skin={"WILDWILDBG"}, .state="PLAY", .depth=BACKDROP_DEPTH}, {x, y});
 }
 
 void GameEffectManager::AddColorBombPopEffect(float x, float y) {

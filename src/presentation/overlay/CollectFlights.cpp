@@ -13,27 +13,27 @@ namespace {
 
 using Platform::Ease;
 
-constexpr float kFlightDepth = -70;
-constexpr float kSwingSeconds = 1;
+constexpr float FLIGHT_DEPTH = -70;
+constexpr float SWING_SECONDS = 1;
 /// The length of the pop, and of a turned picture's coming upright.
-constexpr float kSettleSeconds = 0.2F;
-constexpr float kRiseHeight = 30;
-constexpr float kHoverSeconds = 0.6F;
+constexpr float SETTLE_SECONDS = 0.2F;
+constexpr float RISE_HEIGHT = 30;
+constexpr float HOVER_SECONDS = 0.6F;
 /// The flying copy is smaller than the piece on the board.
-constexpr float kPieceScale = 1 / 1.4F;
+constexpr float PIECE_SCALE = 1 / 1.4F;
 
 } // namespace
 
 CollectFlight::CollectFlight(SceneObject& overlay, FlightPath path)
     : GameSceneEffectBase(overlay), _path(std::move(path)) {
-    _goContainer->SetWorldPosition(Platform::WithZ(_path.start, kFlightDepth));
+    _goContainer->SetWorldPosition(Platform::WithZ(_path.start, FLIGHT_DEPTH));
 }
 
 void CollectFlight::SwingAfter(float delay) {
-    Platform::TweenWorldY(_lifetime, *_goContainer, _path.destination.y, kSwingSeconds)
+    Platform::TweenWorldY(_lifetime, *_goContainer, _path.destination.y, SWING_SECONDS)
         .SetDelay(delay)
         .SetEase(Ease::InExpo);
-    Platform::TweenWorldX(_lifetime, *_goContainer, _path.destination.x, kSwingSeconds)
+    Platform::TweenWorldX(_lifetime, *_goContainer, _path.destination.x, SWING_SECONDS)
         .SetDelay(delay)
         .SetEase(Ease::InBack)
         .OnComplete([this] {
@@ -49,14 +49,14 @@ PieceThrowEffect::PieceThrowEffect(SceneObject& overlay, FlightPath path, const 
     ShowPiece(recipe);
 
     if (recipe.popScale > 0) {
-        Platform::TweenScale(_lifetime, container, recipe.popScale, kSettleSeconds).SetEase(Ease::OutBack);
+        Platform::TweenScale(_lifetime, container, recipe.popScale, SETTLE_SECONDS).SetEase(Ease::OutBack);
     }
-    Platform::TweenWorldY(_lifetime, container, _path.start.y + kRiseHeight, recipe.riseSeconds)
+    Platform::TweenWorldY(_lifetime, container, _path.start.y + RISE_HEIGHT, recipe.riseSeconds)
         .SetEase(Ease::OutExpo);
-    Platform::TweenScale(_lifetime, container, recipe.endScale, kSwingSeconds)
-        .SetDelay(kHoverSeconds)
+    Platform::TweenScale(_lifetime, container, recipe.endScale, SWING_SECONDS)
+        .SetDelay(HOVER_SECONDS)
         .SetEase(Ease::InExpo);
-    SwingAfter(kHoverSeconds);
+    SwingAfter(HOVER_SECONDS);
 }
 
 void PieceThrowEffect::ShowPiece(const FlightRecipe& recipe) {
@@ -65,7 +65,7 @@ void PieceThrowEffect::ShowPiece(const FlightRecipe& recipe) {
     if (!piece) return;
 
     _skin.AttachTo(&*_goContainer);
-    piece->localScale = piece->localScale * kPieceScale;
+    piece->localScale = piece->localScale * PIECE_SCALE;
     if (recipe.showsOnlyAnimatedChild) {
         for (SceneObject* child : piece->Children()) child->SetActive(child->name == recipe.skin.animatedChild);
     }
@@ -79,10 +79,10 @@ CollectThrowEffect::CollectThrowEffect(SceneObject& overlay, FlightPath path, co
     container.SetScale(look.startScale);
     container.localRotation = look.rotation;
 
-    Platform::TweenRotation(_lifetime, container, 0, kSettleSeconds);
+    Platform::TweenRotation(_lifetime, container, 0, SETTLE_SECONDS);
     Platform::TweenScale(_lifetime, container, GameEngineConfig::TEST_SCALE * look.endScale,
-                         kSwingSeconds - kSettleSeconds)
-        .SetDelay(kSettleSeconds)
+                         SWING_SECONDS - SETTLE_SECONDS)
+        .SetDelay(SETTLE_SECONDS)
         .SetEase(Ease::InExpo);
     SwingAfter(0);
 }

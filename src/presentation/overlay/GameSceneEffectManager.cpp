@@ -21,15 +21,15 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kReferenceHeight = 1280;
+constexpr float REFERENCE_HEIGHT = 1280;
 
 /// Where each piece of a big plate lies, by the plate's health once that piece is taken.
-constexpr std::array<Vec3, 7> kPlatePieceOffsets{
+constexpr std::array<Vec3, 7> PLATE_PIECE_OFFSETS{
     {{60, 25}, {20, 25}, {-20, 25}, {-60, 25}, {48, -35}, {0, -35}, {-48, -35}}};
 
 std::string_view ColorChild(int color) {
-    constexpr std::array kChildren{"block_R", "block_Y", "block_G", "block_P", "block_B"};
-    return kChildren.at(color >= 1 && color <= std::ssize(kChildren) ? color - 1 : 0);
+    constexpr std::array CHILDREN{"block_R", "block_Y", "block_G", "block_P", "block_B"};
+    return CHILDREN.at(color >= 1 && color <= std::ssize(CHILDREN) ? color - 1 : 0);
 }
 
 std::string SpecialGoalState(E_Blocktype type) {
@@ -57,9 +57,9 @@ GameSceneEffectManager::GameSceneEffectManager() = default;
 GameSceneEffectManager::~GameSceneEffectManager() = default;
 
 void GameSceneEffectManager::OnCreate() {
-    // Tall screens shrink the board in the same way.
+    // On a tall screen the overlay's pictures are drawn smaller; their paths stay in world units.
     const auto height = static_cast<float>(Global::Instance().ModeHeight);
-    if (height > kReferenceHeight) Object().SetScale(kReferenceHeight / height);
+    if (height > REFERENCE_HEIGHT) Object().SetScale(REFERENCE_HEIGHT / height);
 }
 
 void GameSceneEffectManager::OnFrame(float delta) {
@@ -105,7 +105,7 @@ void GameSceneEffectManager::AddBombCollectThrow(E_Blocktype type, const Goal& d
 }
 
 void GameSceneEffectManager::AddWildSpineCollectThrow(E_Blocktype type, const Goal& data, Vec3 start) {
-    AddFlight({.skin = kWildSkin, .state = SpecialGoalState(type)}, data, start);
+    AddFlight({.skin = WILD_SKIN, .state = SpecialGoalState(type)}, data, start);
 }
 
 void GameSceneEffectManager::AddBringdownCollectThrow(const Goal& data, Vec3 start, int /*color*/) {
@@ -132,8 +132,8 @@ void GameSceneEffectManager::AddIceCreamCollectThrow(const Goal& data, Vec3 star
 }
 
 void GameSceneEffectManager::AddLipstickCollectThrow(const Goal& data, Vec3 start, int health) {
-    if (health >= 0 && health < std::ssize(kPlatePieceOffsets)) {
-        start = start + kPlatePieceOffsets.at(health) * Object().localScale.x;
+    if (health >= 0 && health < std::ssize(PLATE_PIECE_OFFSETS)) {
+        start = start + PLATE_PIECE_OFFSETS.at(health);
     }
     AddFlight({.skin = {"BIGPLATE", "lip4x4"}, .state = "GOAL", .score = 0}, data, start);
 }
@@ -194,8 +194,8 @@ void GameSceneEffectManager::AddLevelClearToastEffect() {
 }
 
 void GameSceneEffectManager::AddShuffleEffect() {
-    constexpr std::string_view kStateAndSound = "sfx_block_normal_shuffle";
-    AddToast({.skin = {"TOAST_SHUFFLE", "TOAST_SHUFFLE"}, .state = kStateAndSound, .sound = kStateAndSound});
+    constexpr std::string_view STATE_AND_SOUND = "sfx_block_normal_shuffle";
+    AddToast({.skin = {"TOAST_SHUFFLE", "TOAST_SHUFFLE"}, .state = STATE_AND_SOUND, .sound = STATE_AND_SOUND});
 }
 
 void GameSceneEffectManager::AddShuffleItemEffect() {

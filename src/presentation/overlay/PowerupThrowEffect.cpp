@@ -14,16 +14,16 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kWaitSeconds = 0.5F;
-constexpr float kThrowSeconds = 1;
-constexpr float kDepth = -100;
+constexpr float WAIT_SECONDS = 0.5F;
+constexpr float THROW_SECONDS = 1;
+constexpr float DEPTH = -100;
 
 } // namespace
 
 PowerupThrowEffect::PowerupThrowEffect(SceneObject& overlay, Vec2 origin, BlockBase& target, E_Blocktype type)
     : GameSceneEffectBase(overlay), _origin(origin), _target(target), _combinedtype(type) {
     ++_target.countTargeted;
-    Platform::TweenWait(_lifetime, kWaitSeconds).OnComplete([this] { Throw(); });
+    Platform::TweenWait(_lifetime, WAIT_SECONDS).OnComplete([this] { Throw(); });
 }
 
 void PowerupThrowEffect::Throw() {
@@ -31,11 +31,11 @@ void PowerupThrowEffect::Throw() {
     container.AddComponent<Platform::SpriteRenderer>().sprite =
         IconBinder::Instance().GetBlockIconSpriteFromTypeAndColor(_combinedtype, CollectData::ANY_COLOR);
     container.SetScale(GameEngineConfig::TEST_SCALE);
-    container.SetWorldPosition(Platform::WithZ(_origin, kDepth));
+    container.SetWorldPosition(Platform::WithZ(_origin, DEPTH));
 
     const Vec3 destination = _target.GetWorldPosition();
-    Platform::TweenWorldY(_lifetime, container, destination.y, kThrowSeconds).SetEase(Platform::Ease::OutCirc);
-    Platform::TweenWorldX(_lifetime, container, destination.x, kThrowSeconds)
+    Platform::TweenWorldY(_lifetime, container, destination.y, THROW_SECONDS).SetEase(Platform::Ease::OutCirc);
+    Platform::TweenWorldX(_lifetime, container, destination.x, THROW_SECONDS)
         .SetEase(Platform::Ease::OutCirc)
         .OnComplete([this] { OnThrowComplete(); });
 }

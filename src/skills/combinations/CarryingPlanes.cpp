@@ -10,8 +10,8 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kLoadedSpeed = 900;
-constexpr float kDartSeconds = 0.2F;
+constexpr float LOADED_SPEED = 900;
+constexpr float DART_SECONDS = 0.2F;
 
 /// `sweep` is what a line payload runs with; its carpet flag holds for everything that follows.
 void DeliverPayload(BoardCell& target, E_Blocktype payload, const LineSweep& sweep) {
@@ -32,7 +32,7 @@ void DeliverPayload(BoardCell& target, E_Blocktype payload, const LineSweep& swe
 
 SkillTwoByTwoCombinationProjectile2::SkillTwoByTwoCombinationProjectile2(Board& board, BoardCell& origin,
                                                                          E_Blocktype payload, bool isCarpet)
-    : HomingPlane(board, origin, kLoadedSpeed, isCarpet), _combinedtype(payload) {}
+    : HomingPlane(board, origin, LOADED_SPEED, isCarpet), _combinedtype(payload) {}
 
 void SkillTwoByTwoCombinationProjectile2::OnIgnite() {
     if (Launch()) {
@@ -71,7 +71,7 @@ void SkillTwoByTwoCombinationProjectile::OnIgnite() {
     _plane.Borrow("BOOMERANG");
     _plane.PlaceOnBoard(EffectLayer::Outer, _bcOrigin.DisplayPosition());
     _plane.Play("FLY", [this] { _hasPlayed = true; });
-    _plane.FlyTo(_bcTarget->DisplayPosition(), kDartSeconds, Platform::Ease::InExpo,
+    _plane.FlyTo(_bcTarget->DisplayPosition(), DART_SECONDS, Platform::Ease::InExpo,
                  [this] { _hasArrived = true; });
 }
 

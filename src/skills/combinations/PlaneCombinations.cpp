@@ -11,17 +11,17 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kMergeSeconds = 0.4F;
-constexpr float kFrozenAfterLaunch = 1;
-constexpr int kPlanesOfAPair = 3;
+constexpr float MERGE_SECONDS = 0.4F;
+constexpr float FROZEN_AFTER_LAUNCH = 1;
+constexpr int PLANES_OF_A_PAIR = 3;
 
 } // namespace
 
 void PlaneCombination::OnIgnite() {
     GameState::Instance().IsBoardFreeze = true;
     SlideAndPlay({
-        {[this] { Merge(); }, kMergeSeconds},
-        {[this] { Launch(); }, kFrozenAfterLaunch},
+        {[this] { Merge(); }, MERGE_SECONDS},
+        {[this] { Launch(); }, FROZEN_AFTER_LAUNCH},
         {[] { GameState::Instance().IsBoardFreeze = false; }},
     });
     PlayIngameSound(_sound);
@@ -48,7 +48,7 @@ void SkillTwoByTwoCombination::Launch() {
     Hit(_bcOrigin.listNearBoardCell);
     Hit(_bcOrigin.listDiagnalBoardCell);
     GameEffectManager::Instance().AddPlaneTakeOffEffect(_bcOrigin.displayX, _bcOrigin.displayY, true);
-    for (int i = 0; i < kPlanesOfAPair; ++i) {
+    for (int i = 0; i < PLANES_OF_A_PAIR; ++i) {
         GameSkillManager::Instance().AddNormalPlaneSkill(_board, _bcOrigin, IsCarpet, true);
     }
 }

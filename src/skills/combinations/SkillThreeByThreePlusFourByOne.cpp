@@ -12,18 +12,18 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kMergeSeconds = 0.35F;
-constexpr float kRowsSeconds = 0.3F;
-constexpr float kColumnsSeconds = 0.45F;
+constexpr float MERGE_SECONDS = 0.35F;
+constexpr float ROWS_SECONDS = 0.3F;
+constexpr float COLUMNS_SECONDS = 0.45F;
 
-constexpr float kDrawInSeconds = 0.1F;
-constexpr float kShrinkDelay = 0.2F;
-constexpr float kShrinkSeconds = 0.6F;
+constexpr float DRAW_IN_SECONDS = 0.1F;
+constexpr float SHRINK_DELAY = 0.2F;
+constexpr float SHRINK_SECONDS = 0.6F;
 
-constexpr std::array<Vec2Int, 8> kNeighbours{
+constexpr std::array<Vec2Int, 8> NEIGHBOURS{
     {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 /// The three lines of a sweep, by their distance from the origin's.
-constexpr std::array kLines{0, -1, 1};
+constexpr std::array LINES{0, -1, 1};
 
 bool CanBeDrawnIn(BlockBase& block) {
     return block.IsDroppable() && !block.IsSpecial() && block.type != E_Blocktype::BRINGDOWN;
@@ -34,9 +34,9 @@ bool CanBeDrawnIn(BlockBase& block) {
 void SkillThreeByThreePlusFourByOne::OnIgnite() {
     HoldBlocks();
     SlideAndPlay({
-        {[this] { PlayCombineEffect(EffectEnd::Awaited); }, kMergeSeconds},
-        {[this] { SweepRows(); }, kRowsSeconds},
-        {[this] { SweepColumns(); }, kColumnsSeconds},
+        {[this] { PlayCombineEffect(EffectEnd::Awaited); }, MERGE_SECONDS},
+        {[this] { SweepRows(); }, ROWS_SECONDS},
+        {[this] { SweepColumns(); }, COLUMNS_SECONDS},
         {[this] { Finish(); }},
     });
     GatherNeighbours();
@@ -44,7 +44,7 @@ void SkillThreeByThreePlusFourByOne::OnIgnite() {
 }
 
 void SkillThreeByThreePlusFourByOne::GatherNeighbours() {
-    for (const Vec2Int offset : kNeighbours) {
+    for (const Vec2Int offset : NEIGHBOURS) {
         BoardCell* cell = _bcOrigin.Neighbour(offset);
         if (!cell) continue;
         _listOwned.Claim(*cell);
@@ -54,26 +54,26 @@ void SkillThreeByThreePlusFourByOne::GatherNeighbours() {
 
 void SkillThreeByThreePlusFourByOne::DrawIn(BlockBase& block) {
     const auto scale = [&block](float value) { block.SetScale(value); };
-    Platform::TweenValue(_lifetime, block.Scale(), 0, kShrinkSeconds, scale).SetDelay(kShrinkDelay);
+    Platform::TweenValue(_lifetime, block.Scale(), 0, SHRINK_SECONDS, scale).SetDelay(SHRINK_DELAY);
 
     const auto move = [&block, from = block.Position(), to = _bbSlave.Position()](float share) {
         block.SetPosition(Platform::Lerp(from, to, share));
     };
-    Platform::TweenValue(_lifetime, 0, 1, kDrawInSeconds, move).SetEase(Platform::Ease::InBack);
+    Platform::TweenValue(_lifetime, 0, 1, DRAW_IN_SECONDS, move).SetEase(Platform::Ease::InBack);
 
     block.SetInvinsibleByExternal();
     _listSuspended.push_back(&block);
 }
 
 void SkillThreeByThreePlusFourByOne::SweepRows() const {
-    for (const int line : kLines) {
+    for (const int line : LINES) {
         BoardCell* cell = _bcOrigin.Neighbour({0, line});
         if (cell) GameSkillManager::Instance().AddHorizontalRemoveSkill(_board, *cell, {.isCarpet = IsCarpet});
     }
 }
 
 void SkillThreeByThreePlusFourByOne::SweepColumns() {
-    for (const int line : kLines) {
+    for (const int line : LINES) {
         BoardCell* cell = _bcOrigin.Neighbour({line, 0});
         if (cell) GameSkillManager::Instance().AddVerticalRemoveSkill(_board, *cell, {.isCarpet = IsCarpet});
     }

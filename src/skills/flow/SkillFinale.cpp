@@ -20,14 +20,14 @@ namespace Tolva {
 namespace {
 
 /// What a move can become, each as likely as the others.
-constexpr std::array kSpecials{E_Blocktype::HORIZONTAL, E_Blocktype::VERTICAL, E_Blocktype::BOMB,
+constexpr std::array SPECIALS{E_Blocktype::HORIZONTAL, E_Blocktype::VERTICAL, E_Blocktype::BOMB,
                                E_Blocktype::BOOMERANG};
 
-constexpr float kPause = 0.5F;
-constexpr float kPauseAfterVolley = 1;
-constexpr float kPopInterval = 0.2F;
-constexpr float kSpeedUpPerMove = 1.08F;
-constexpr int kScorePerMove = 1000;
+constexpr float PAUSE = 0.5F;
+constexpr float PAUSE_AFTER_VOLLEY = 1;
+constexpr float POP_INTERVAL = 0.2F;
+constexpr float SPEED_UP_PER_MOVE = 1.08F;
+constexpr int SCORE_PER_MOVE = 1000;
 
 } // namespace
 
@@ -43,7 +43,7 @@ void SkillFinale::UpdateMe(float delta) {
 
 void SkillFinale::EnterPhase(E_PHASE phase) {
     _enumCurrentPhase = phase;
-    _timer.Start(kPause);
+    _timer.Start(PAUSE);
     _fTimeScale = 1;
 }
 
@@ -72,30 +72,30 @@ void SkillFinale::HandleChanging() {
 }
 
 void SkillFinale::ChangeOneBlock() {
-    const E_Blocktype type = kSpecials.at(Platform::GameRandom().Range(0, std::ssize(kSpecials)));
+    const E_Blocktype type = SPECIALS.at(Platform::GameRandom().Range(0, std::ssize(SPECIALS)));
     BoardCell& cell = *_listTargetBlocks.front()->boardcell;
     _listTargetBlocks.pop_front();
 
     GameState& state = GameState::Instance();
     state.UseMove(false);
     _listSpecialBlocks.push_back(&PlaceNewBlock(cell, type));
-    _timer.Start(kPause);
-    _fTimeScale *= kSpeedUpPerMove;
+    _timer.Start(PAUSE);
+    _fTimeScale *= SPEED_UP_PER_MOVE;
 
     GameEffectManager::Instance().AddSpecialBlockMergeEffect(cell.displayX, cell.displayY);
     PlayIngameSound("sfx_level_moves_counter");
-    state.CurrentScore += kScorePerMove;
+    state.CurrentScore += SCORE_PER_MOVE;
 }
 
 void SkillFinale::HandlePopChanged() {
     const auto next = std::ranges::find_if(_listSpecialBlocks, &BlockBase::IsPoppableState);
     if (next != _listSpecialBlocks.end()) {
         (*next)->SetPopByFinale();
-        _timer.Start(kPopInterval);
+        _timer.Start(POP_INTERVAL);
         return;
     }
     _listSpecialBlocks.clear();
-    _timer.Start(kPause);
+    _timer.Start(PAUSE);
     if (IsBoardStable()) EnterPhase(E_PHASE::POP_REMAINED);
 }
 
@@ -112,12 +112,12 @@ bool SkillFinale::PopAllSpecials() {
         hasPopped = true;
     }
     if (hasPopped) {
-        _timer.Start(kPauseAfterVolley);
+        _timer.Start(PAUSE_AFTER_VOLLEY);
         return false;
     }
-    // A special that cannot be fired on a board at rest (a bonus bomb) is not worth waiting for.
+    // A special that cannot be fired on a board at rest (a bonus bomb) never will be.
     if (IsBoardStable()) return true;
-    if (!specials.empty()) _timer.Start(kPause);
+    if (!specials.empty()) _timer.Start(PAUSE);
     return false;
 }
 

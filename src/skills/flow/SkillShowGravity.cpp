@@ -11,9 +11,9 @@ namespace Tolva {
 
 namespace {
 
-constexpr float kTickSeconds = 0.05F;
-constexpr float kLingerSeconds = 1;
-constexpr float kJoltPower = 400;
+constexpr float TICK_SECONDS = 0.05F;
+constexpr float LINGER_SECONDS = 1;
+constexpr float JOLT_POWER = 400;
 
 } // namespace
 
@@ -25,18 +25,18 @@ void SkillShowGravity::OnIgnite() {
     for (BoardCell* cell : _board.Cells()) {
         if (cell->isGenerator) _listNextLinearTarget.push_back(cell);
     }
-    _timer.Start(kTickSeconds);
+    _timer.Start(TICK_SECONDS);
 }
 
 void SkillShowGravity::UpdateMe(float delta) {
     if (!_timer.Tick(delta)) return;
-    _timer.Start(kTickSeconds);
+    _timer.Start(TICK_SECONDS);
 
     if (_fShowingDone) {
         isDone = true;
     } else if (_listNextLinearTarget.empty() && _listNextDiagnalTarget.empty()) {
         _fShowingDone = true;
-        _timer.Start(kLingerSeconds);
+        _timer.Start(LINGER_SECONDS);
     } else {
         ShowNextGravity();
     }
@@ -63,7 +63,7 @@ void SkillShowGravity::ShowEffectOnBoardCell(BoardCell& cell) {
     arrow.PlaceOnBoard(EffectLayer::Outer, cell.DisplayPosition());
     arrow.Play("GRAVITY_" + std::string(SideWordOf(cell.dropDirection)));
     if (cell.block && cell.block->IsDroppable()) {
-        cell.block->SetKnockBack(Platform::ToVec2(-cell.v2DropDirectionVector), kJoltPower);
+        cell.block->SetKnockBack(Platform::ToVec2(-cell.v2DropDirectionVector), JOLT_POWER);
     }
 
     const BoardCellRouteVertices& routes = cell.dropToRouteVertices;

@@ -13,16 +13,16 @@ namespace Tolva {
 
 namespace {
 
-constexpr SkinName kScissors{.name = "SCISSORS", .animatedChild = "ITEM_02"};
-constexpr SkinName kEraser{.name = "ERASER", .animatedChild = "ITEM_01"};
-constexpr float kScissorsDepth = -70;
+constexpr SkinName SCISSORS{.name = "SCISSORS", .animatedChild = "ITEM_02"};
+constexpr SkinName ERASER{.name = "ERASER", .animatedChild = "ITEM_01"};
+constexpr float SCISSORS_DEPTH = -70;
 /// Display units per second: slow enough for the eye to follow the blades.
-constexpr float kCutSpeed = 1000;
+constexpr float CUT_SPEED = 1000;
 
 } // namespace
 
 ScissorGameItem::ScissorGameItem(eItemsType type)
-    : GameItemBase(type, {.skin = kScissors, .depth = kScissorsDepth, .sound = "sfx_item_missile"}) {}
+    : GameItemBase(type, {.skin = SCISSORS, .depth = SCISSORS_DEPTH, .sound = "sfx_item_missile"}) {}
 
 bool ScissorGameItem::ValidateTarget(const BoardCell& target) const {
     return target.IsCrossHammerAble();
@@ -39,7 +39,7 @@ std::string_view ScissorGameItem::Cut(Board& board, BoardCell& target) const {
     const LineSweep sweep{
         .noEffect = true,
         .isCarpet = target.IsCarpetSourceable(),
-        .speed = kCutSpeed,
+        .speed = CUT_SPEED,
         .ignoreOrigin = true,
         .ignoreShield = true,
         .isScissor = true,
@@ -51,7 +51,7 @@ std::string_view ScissorGameItem::Cut(Board& board, BoardCell& target) const {
     }
 }
 
-SingleHammerGameItem::SingleHammerGameItem() : GameItemBase(eItemsType::SINGLEHAMMER, {.skin = kEraser}) {}
+SingleHammerGameItem::SingleHammerGameItem() : GameItemBase(eItemsType::SINGLEHAMMER, {.skin = ERASER}) {}
 
 bool SingleHammerGameItem::ValidateTarget(const BoardCell& target) const {
     return target.IsSingleHammerAble();
@@ -69,7 +69,7 @@ void SingleHammerGameItem::OnEffectComplete(Board& /*board*/, BoardCell& target)
     PlayIngameSound("sfx_item_hammer");
 }
 
-ShuffleGameItem::ShuffleGameItem() : GameItemBase(eItemsType::SHUFFLE, {.skin = kEraser}) {}
+ShuffleGameItem::ShuffleGameItem() : GameItemBase(eItemsType::SHUFFLE, {.skin = ERASER}) {}
 
 bool ShuffleGameItem::ValidateTarget(const BoardCell& target) const {
     return target.IsSingleHammerAble();

@@ -12,23 +12,23 @@ namespace Tolva {
 namespace {
 
 // Offsets from the origin in columns and rows, in the order in which the cells are hit.
-constexpr std::array<Vec2Int, 8> kSquareByColumns{
+constexpr std::array<Vec2Int, 8> SQUARE_BY_COLUMNS{
     {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
-constexpr std::array<Vec2Int, 8> kSquareByRows{
+constexpr std::array<Vec2Int, 8> SQUARE_BY_ROWS{
     {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
-constexpr std::array<Vec2Int, 4> kCross{{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}};
+constexpr std::array<Vec2Int, 4> CROSS{{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}};
 // clang-format off
-constexpr std::array<Vec2Int, 16> kKnockBackRing{{
+constexpr std::array<Vec2Int, 16> KNOCK_BACK_RING{{
     {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2},
     {2, 2},  {2, 1},  {2, 0},  {2, -1},  {2, -2},
     {-1, 2}, {0, 2},  {1, 2},  {-1, -2}, {0, -2},  {1, -2},
 }};
 // clang-format on
 
-constexpr float kKnockBackPower = 800;
-constexpr float kCraterSeconds = 0.4F;
-constexpr float kSecondRingDelay = 0.13F;
-constexpr float kSecondRingCraterSeconds = 0.3F;
+constexpr float KNOCK_BACK_POWER = 800;
+constexpr float CRATER_SECONDS = 0.4F;
+constexpr float SECOND_RING_DELAY = 0.13F;
+constexpr float SECOND_RING_CRATER_SECONDS = 0.3F;
 
 /// The second-ring offsets behind one of the first ring: a step further along each axis on which
 /// it lies off the origin, the upper or left one first.
@@ -70,14 +70,14 @@ SkillBomb::SkillBomb(Board& board, BoardCell& origin, bool isCarpet) : BlastSkil
 void SkillBomb::OnIgnite() {
     Glow(_origin);
     SpreadCarpet(_origin);
-    for (const Vec2Int offset : kSquareByColumns) {
+    for (const Vec2Int offset : SQUARE_BY_COLUMNS) {
         BoardCell* cell = _origin.Neighbour(offset);
         if (!cell) continue;
         Hit(*cell);
         SpreadCarpet(*cell);
     }
     KnockBack();
-    _timer.Start(kCraterSeconds);
+    _timer.Start(CRATER_SECONDS);
 }
 
 void SkillBomb::PopBlock(BlockBase& block) const {
@@ -85,9 +85,9 @@ void SkillBomb::PopBlock(BlockBase& block) const {
 }
 
 void SkillBomb::KnockBack() const {
-    for (const Vec2Int offset : kKnockBackRing) {
+    for (const Vec2Int offset : KNOCK_BACK_RING) {
         const BoardCell* cell = _origin.Neighbour(offset);
-        if (cell && cell->block) cell->block->SetKnockBack(Platform::ToVec2(offset), kKnockBackPower);
+        if (cell && cell->block) cell->block->SetKnockBack(Platform::ToVec2(offset), KNOCK_BACK_POWER);
     }
 }
 
@@ -99,7 +99,7 @@ void SkillBomb2::OnIgnite() {
     IsCarpet = IsCarpet || StartsCarpet(_origin);
     Glow(_origin);
     SpreadCarpet(_origin);
-    for (const Vec2Int offset : kSquareByRows) {
+    for (const Vec2Int offset : SQUARE_BY_ROWS) {
         BoardCell* cell = _origin.Neighbour(offset);
         if (!cell) continue;
         Hit(*cell);
@@ -111,7 +111,7 @@ void SkillBomb2::OnIgnite() {
             if (BoardCell* outer = _origin.Neighbour(behind)) _listSecondTarget.push_back({outer, passesCarpet});
         }
     }
-    _timer.Start(kSecondRingDelay);
+    _timer.Start(SECOND_RING_DELAY);
     GameEffectManager::Instance().ShakeBoard(false);
 }
 
@@ -132,7 +132,7 @@ void SkillBomb2::PopSecondPhase() {
         Hit(*target.cell);
         if (target.isCarpetable) SpreadCarpet(*target.cell);
     }
-    _timer.Start(kSecondRingCraterSeconds);
+    _timer.Start(SECOND_RING_CRATER_SECONDS);
     _bSecondPhaseDone = true;
 }
 
@@ -142,13 +142,13 @@ SkillBonusBomb::SkillBonusBomb(Board& board, BoardCell& origin) : BlastSkill(boa
 
 void SkillBonusBomb::OnIgnite() {
     Glow(_origin);
-    for (const Vec2Int offset : kCross) {
+    for (const Vec2Int offset : CROSS) {
         BoardCell* cell = _origin.Neighbour(offset);
         if (!cell) continue;
         Hit(*cell);
         SpreadCarpet(*cell);
     }
-    _timer.Start(kCraterSeconds);
+    _timer.Start(CRATER_SECONDS);
 }
 
 void SkillBonusBomb::PopBlock(BlockBase& block) const {

@@ -12,22 +12,22 @@ namespace Tolva {
 namespace {
 
 /// The plane's picture points left at rotation 0.
-constexpr float kPictureHeading = 180;
-constexpr Vec2 kSmokeOffset{30, 0};
+constexpr float PICTURE_HEADING = 180;
+constexpr Vec2 SMOKE_OFFSET{30, 0};
 
 // A near target needs a longer run, or it would lie inside the turning circle.
-constexpr float kNearTarget = 300;
-constexpr float kRunSeconds = 0.2F;
-constexpr float kNearTargetRunSeconds = 0.4F;
+constexpr float NEAR_TARGET = 300;
+constexpr float RUN_SECONDS = 0.2F;
+constexpr float NEAR_TARGET_RUN_SECONDS = 0.4F;
 
-constexpr float kLeastTurn = 30;
-constexpr float kFullTurn = 360;
+constexpr float LEAST_TURN = 30;
+constexpr float FULL_TURN = 360;
 /// How far the heading may miss the target, as a distance between unit vectors. Each full turn
 /// adds as much again, so no plane circles for ever.
-constexpr float kAimTolerance = 0.2F;
-constexpr float kDiveSpeedFactor = 2;
+constexpr float AIM_TOLERANCE = 0.2F;
+constexpr float DIVE_SPEED_FACTOR = 2;
 /// A dive with less than this share along an axis does not move on it.
-constexpr float kStraightShare = 0.01F;
+constexpr float STRAIGHT_SHARE = 0.01F;
 
 /// Moves one coordinate, stopping on `target`. True once it is there.
 bool Approach(float& coordinate, float step, float target) {
@@ -51,19 +51,19 @@ bool HomingPlane::Launch() {
         return false;
     }
     _bcTarget->isTargetingByHomming = true;
-    _marker.Borrow(kWildSkin);
+    _marker.Borrow(WILD_SKIN);
     _marker.PlaceOnBoard(EffectLayer::Outer, _bcTarget->DisplayPosition());
 
-    const bool isNear = (_bcTarget->DisplayPosition() - _position).Length() < kNearTarget;
-    _fStartDelay = isNear ? kNearTargetRunSeconds : kRunSeconds;
+    const bool isNear = (_bcTarget->DisplayPosition() - _position).Length() < NEAR_TARGET;
+    _fStartDelay = isNear ? NEAR_TARGET_RUN_SECONDS : RUN_SECONDS;
 
-    _plane.Borrow(kWildSkin);
+    _plane.Borrow(WILD_SKIN);
     _plane.PlaceOnBoard(EffectLayer::Outer, _position);
     SetStartRotate();
     _plane.Play("PLANEMOVESTART", [this] {
         _leg = Leg::TakeOff;
         _smoke.Borrow("PLANETRAILCLOUD");
-        _smoke.AttachTo(_plane.Object(), kSmokeOffset);
+        _smoke.AttachTo(_plane.Object(), SMOKE_OFFSET);
     });
     return true;
 }
@@ -75,7 +75,7 @@ void HomingPlane::SetStartRotate() {
     const Vec2Int inwards{_bcOrigin.Col < (state.maxcol + state.mincol) / 2 ? 1 : -1,
                           _bcOrigin.Row < (state.maxrow + state.minrow) / 2 ? 1 : -1};
     _v2MoveVector = Platform::ToVec2(inwards).Normalized();
-    _fStartRotate = _v2MoveVector.Degrees() - kPictureHeading;
+    _fStartRotate = _v2MoveVector.Degrees() - PICTURE_HEADING;
     _plane.SetRotation(_fStartRotate);
 }
 
@@ -104,12 +104,12 @@ void HomingPlane::TakeOff(float delta) {
 void HomingPlane::Turn(float delta) {
     _fRatate += GameEngineConfig::PLANE_ROTATE_VELOCITY * delta;
     const float rotation = _fStartRotate + _fRatate * _turnSense;
-    _v2MoveVector = Vec2::FromDegrees(kPictureHeading + rotation);
+    _v2MoveVector = Vec2::FromDegrees(PICTURE_HEADING + rotation);
     _plane.SetRotation(rotation);
 
     const Vec2 toTarget = (_bcTarget->DisplayPosition() - _position).Normalized();
-    const float tolerance = std::ceil(_fRatate / kFullTurn) * kAimTolerance;
-    if (_fRatate >= kLeastTurn && (_v2MoveVector - toTarget).Length() <= tolerance) {
+    const float tolerance = std::ceil(_fRatate / FULL_TURN) * AIM_TOLERANCE;
+    if (_fRatate >= LEAST_TURN && (_v2MoveVector - toTarget).Length() <= tolerance) {
         StartDive();
     } else {
         MoveBy(_v2MoveVector * (_fSpeed * delta));
@@ -120,11 +120,11 @@ void HomingPlane::StartDive() {
     _leg = Leg::Dive;
     const Vec2 target = _bcTarget->DisplayPosition();
     _v2MoveVector = (target - _position).Normalized();
-    if (std::abs(_v2MoveVector.x) <= kStraightShare) {
+    if (std::abs(_v2MoveVector.x) <= STRAIGHT_SHARE) {
         _v2MoveVector.x = 0;
         _position.x = target.x;
     }
-    if (std::abs(_v2MoveVector.y) <= kStraightShare) {
+    if (std::abs(_v2MoveVector.y) <= STRAIGHT_SHARE) {
         _v2MoveVector.y = 0;
         _position.y = target.y;
     }
@@ -134,7 +134,7 @@ void HomingPlane::StartDive() {
 
 void HomingPlane::Dive(float delta) {
     const Vec2 target = _bcTarget->DisplayPosition();
-    const Vec2 step = _v2MoveVector * (_fSpeed * delta * kDiveSpeedFactor);
+    const Vec2 step = _v2MoveVector * (_fSpeed * delta * DIVE_SPEED_FACTOR);
     const bool hasArrivedOnX = Approach(_position.x, step.x, target.x);
     const bool hasArrivedOnY = Approach(_position.y, step.y, target.y);
     _plane.MoveTo(_position);

@@ -13,7 +13,7 @@ namespace Tolva {
 namespace {
 
 /// In the order of `E_SkillLDirection`.
-constexpr std::array<Vec2Int, 4> kSteps{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
+constexpr std::array<Vec2Int, 4> STEPS{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
 
 } // namespace
 
@@ -22,7 +22,7 @@ SkillLineRemove::SkillLineRemove(Board& board, BoardCell& origin, E_SkillLDirect
     : GameSkillBase(board),
       _origin(origin),
       _sweep(sweep),
-      _step(kSteps.at(static_cast<std::size_t>(direction))),
+      _step(STEPS.at(static_cast<std::size_t>(direction))),
       _point(origin.DisplayPosition()) {
     if (_sweep.speed == 0) _sweep.speed = GameSkillConfig::SKILL_LINE_REMOVE_SPEED;
     IsCarpet = sweep.isCarpet || StartsCarpet(origin);
