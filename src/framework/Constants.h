@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Maths.h"
+
 /// The fixed names that tie the code to the content. Widget paths are relative to the widget folder.
 namespace Tolva::Constants {
 
@@ -44,5 +46,11 @@ inline constexpr const char* MAIN_MIXER = "MainMixer";
 inline constexpr const char* NETWORK_ERROR_TITLE_NAME = "Network Error";
 inline constexpr const char* NETWORK_ERROR_CODE_NAME = "Error Code";
 inline constexpr const char* NETWORK_ERROR_BUTTON_NAME = "OK";
+
+inline constexpr Platform::Vec2 Vec2_Zero{0, 0};
+inline constexpr Platform::Vec2 Vec2_One{1, 1};
+inline constexpr Platform::Vec3 Vec3_Zero{0, 0, 0};
+inline constexpr Platform::Vec3 Vec3_One{1, 1, 1};
+inline constexpr Platform::Color Color_Zero_Alpha{1, 1, 1, 0};
 
 } // namespace Tolva::Constants
