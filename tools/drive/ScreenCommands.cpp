@@ -45,7 +45,9 @@ std::optional<Vec2> FindNextTouch(const Driver& driver) {
 }
 
 bool IsPlayersTurn(const Driver& driver) {
-    return driver.Page() == Constants::INGAME_PAGE_NAME && !driver.IsShowing(StartPopup) &&
+    // Behind these two popups, the engine may still be in the turn of the attempt before.
+    const bool isRestarting = driver.IsShowing(StartPopup) || driver.IsShowing("GiveupPopupWidget");
+    return driver.Page() == Constants::INGAME_PAGE_NAME && !isRestarting &&
            Global::GameMgr().GetEngineState() == E_EngineState::USERTURN;
 }
 
