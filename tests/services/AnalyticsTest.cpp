@@ -1,5 +1,5 @@
-#include "board/level/GameLevelData.h"
 #include "data/user/UserManager.h"
+#include "drive/levels/LevelSketch.h"
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
@@ -26,7 +26,8 @@ protected:
     void Start() {
         RestartToLobby();
         int extra = 0;
-        for (const int item : {101, 102, 103, 201, 202, 203, 204, 205}) Global::UserMgr().AddItem(item, ++extra, "", "");
+        for (const int item : {101, 102, 103, 201, 202, 203, 204, 205})
+            Global::UserMgr().AddItem(item, ++extra, "", "");
         game->TakeEvents();
     }
 
@@ -49,7 +50,8 @@ protected:
         const std::string params = events[0]["params"].dump();
         const size_t baseLength = base.dump().size();
         EXPECT_EQ(params.substr(0, baseLength - 1) + "}", base.dump());
-        return events[0]["name"].get<std::string>() + " " + params.substr(baseLength, params.size() - baseLength - 1);
+        return events[0]["name"].get<std::string>() + " " +
+               params.substr(baseLength, params.size() - baseLength - 1);
     }
 
     static void SendOneOfEachRoute() {
@@ -61,12 +63,14 @@ protected:
 
 TEST_F(AnalyticsTest, ALevelIsReportedFromItsStartToItsEnd) {
     Start();
+    overlay.Write("LevelDatas/1.json", Drive::LevelSketch{.board = "1 1 2 1", .moves = 17}.ToJson(1));
     Global::GameMgr().CurrentLevel = 1;
     Global::GameMgr().LoadLevel(1);
-    const std::string moves = std::to_string(GameState::Instance().leveldata->move);
 
     Adapter::SendAppEvent_LvPlay("");
-    EXPECT_EQ(TakeSocial(), R"(QV_LV_START "LV":1,"INITIAL_MOVE":)" + moves + R"(,"INITIAL_JEWEL":800,"BOOSTER":"NULL",)" + Items);
+    EXPECT_EQ(TakeSocial(), R"(QV_LV_START "LV":1,"INITIAL_MOVE":17,)"
+                            R"("INITIAL_JEWEL":800,"BOOSTER":"NULL",)" +
+                                Items);
 
     Adapter::InitRecordLvAppEvent("[BOOSTER_CB]");
     auto& level = Global::AppEventDataMgr().GetData<FBAppEvent_LvCompleteData>();
@@ -80,25 +84,27 @@ TEST_F(AnalyticsTest, ALevelIsReportedFromItsStartToItsEnd) {
     GameState::Instance().CurrentMove = 11;
     Do("clock 75");
     Adapter::SendAppEvent_LvComplete(false, 0, true, true);
-    EXPECT_EQ(TakeSocial(), R"(QV_LV_FINISH "LV":1,"PLAYING_TIME":"75","LV_CLEARED":"NO","INITIAL_MOVE":)" + moves +
-                  R"(,"MOVE_LEFT":11,"JEWEL_SHOP":"YES","PURCHASE_MOVE":1,"PURCHSAE_PRODUCT":"JEWEL_4, pack, ",)"
-                  R"("INITIAL_JEWEL":800,"GET_JEWEL":0,"BOOSTER":"[BOOSTER_CB]",)"
-                  R"("ITEM_SHUFFLE":1,"ITEM_HR":3,"ITEM_VR":2,"ITEM_B":4,"ITEM_H":5)");
+    EXPECT_EQ(TakeSocial(),
+              R"(QV_LV_FINISH "LV":1,"PLAYING_TIME":"75","LV_CLEARED":"NO","INITIAL_MOVE":17,)"
+              R"("MOVE_LEFT":11,"JEWEL_SHOP":"YES","PURCHASE_MOVE":1,"PURCHSAE_PRODUCT":"JEWEL_4, pack, ",)"
+              R"("INITIAL_JEWEL":800,"GET_JEWEL":0,"BOOSTER":"[BOOSTER_CB]",)"
+              R"("ITEM_SHUFFLE":1,"ITEM_HR":3,"ITEM_VR":2,"ITEM_B":4,"ITEM_H":5)");
 
     Adapter::InitRecordLvAppEvent("[]");
     level.SetPlayTime();
     Adapter::SendAppEvent_LvComplete(true, 14, false, false);
-    EXPECT_EQ(TakeSocial(), R"(QV_LV_FINISH "LV":1,"PLAYING_TIME":"0","LV_CLEARED":"YES","INITIAL_MOVE":)" + moves +
-                  R"(,"MOVE_LEFT":0,"JEWEL_SHOP":"NO","PURCHASE_MOVE":0,"PURCHSAE_PRODUCT":"NULL",)"
-                  R"("INITIAL_JEWEL":800,"GET_JEWEL":14,"BOOSTER":"[]",)"
-                  R"("ITEM_SHUFFLE":0,"ITEM_HR":0,"ITEM_VR":0,"ITEM_B":0,"ITEM_H":0)");
+    EXPECT_EQ(TakeSocial(), R"(QV_LV_FINISH "LV":1,"PLAYING_TIME":"0","LV_CLEARED":"YES","INITIAL_MOVE":17,)"
+                            R"("MOVE_LEFT":0,"JEWEL_SHOP":"NO","PURCHASE_MOVE":0,"PURCHSAE_PRODUCT":"NULL",)"
+                            R"("INITIAL_JEWEL":800,"GET_JEWEL":14,"BOOSTER":"[]",)"
+                            R"("ITEM_SHUFFLE":0,"ITEM_HR":0,"ITEM_VR":0,"ITEM_B":0,"ITEM_H":0)");
 }
 
 TEST_F(AnalyticsTest, SessionAdAndPurchaseEventsCarryTheirExactParameters) {
     Start();
     Do("pause");
     Do("resume");
-    EXPECT_EQ(TakeSocial(), R"(QV_APP_OPEN "PLAYER_EVER_PAY":"NO","SESSION_START":"Play","JEWELS":800,)" + Items + "," + Boosters);
+    EXPECT_EQ(TakeSocial(), R"(QV_APP_OPEN "PLAYER_EVER_PAY":"NO","SESSION_START":"Play","JEWELS":800,)" +
+                                Items + "," + Boosters);
 
     Adapter::InitRecordLvAppEvent("");
     Do("clock 30");
@@ -111,17 +117,22 @@ TEST_F(AnalyticsTest, SessionAdAndPurchaseEventsCarryTheirExactParameters) {
     GameState::Instance().CurrentMove = 6;
     Adapter::SetCapturePay(ePayOrigin::INGAME_PACKAGE);
     Adapter::SendAppEvent_Pay("offer");
-    EXPECT_EQ(TakeSocial(), R"(QV_PAY "LV":1,)" + Before + R"(,"ORIGIN":"INGAME_PACKAGE","PAYING_PRODUCT":"offer","MOVE_LEFT":6)");
+    EXPECT_EQ(TakeSocial(), R"(QV_PAY "LV":1,)" + Before +
+                                R"(,"ORIGIN":"INGAME_PACKAGE","PAYING_PRODUCT":"offer","MOVE_LEFT":6)");
     Adapter::SetCapturePay(ePayOrigin::INGAME_MORE_LIFE);
     Adapter::SendAppEvent_Pay("offer");
-    EXPECT_EQ(TakeSocial(), R"(QV_PAY "LV":1,)" + Before + R"(,"ORIGIN":"INGAME_MORE_LIFE","PAYING_PRODUCT":"offer")");
+    EXPECT_EQ(TakeSocial(),
+              R"(QV_PAY "LV":1,)" + Before + R"(,"ORIGIN":"INGAME_MORE_LIFE","PAYING_PRODUCT":"offer")");
 
     Adapter::SetCapturePurchase(ePurchaseOrigin::INGAME_MORE_MOVE);
     Adapter::SendAppEvent_Purchase(Adapter::GetItemName(2), 5, 100);
-    EXPECT_EQ(TakeSocial(), R"(QV_PURCHASE "LV":1,)" + Before + R"(,"ORIGIN":"INGAME_MORE_MOVE","PURCHASE_PRODUCT":"MOVE_5_100","MOVE_LEFT":6)");
+    EXPECT_EQ(TakeSocial(),
+              R"(QV_PURCHASE "LV":1,)" + Before +
+                  R"(,"ORIGIN":"INGAME_MORE_MOVE","PURCHASE_PRODUCT":"MOVE_5_100","MOVE_LEFT":6)");
     Adapter::SetCapturePurchase(ePurchaseOrigin::LOBBY_LEVEL_POPUP);
     Adapter::SendAppEvent_Purchase(Adapter::GetItemName(103), 3, 90);
-    EXPECT_EQ(TakeSocial(), R"(QV_PURCHASE "LV":1,)" + Before + R"(,"ORIGIN":"LOBBY_LEVEL_POPUP","PURCHASE_PRODUCT":"BOOSTER_GM_3_90")");
+    EXPECT_EQ(TakeSocial(), R"(QV_PURCHASE "LV":1,)" + Before +
+                                R"(,"ORIGIN":"LOBBY_LEVEL_POPUP","PURCHASE_PRODUCT":"BOOSTER_GM_3_90")");
 
     Adapter::SendAppEvent_Cross(2, eAppEventCrossOrigin::LOBBY_MOREGAME, true);
     EXPECT_EQ(TakeSocial(), R"(QV_CROSS "LV":2,"ORIGIN":"LOBBY_MOREGAME","CLICK":"YES")");
@@ -143,11 +154,13 @@ TEST_F(AnalyticsTest, AttributionEventsCarryTheirExactParameters) {
         EXPECT_EQ(event["service"], "APPSFLYER");
         sent.push_back(event["name"].get<std::string>() + " " + event["params"].dump());
     }
-    EXPECT_EQ(sent, (Texts{R"(af_ad_impression {"af_ad_impression":"Insterstitial"})",
-                           R"(kv_ad_banner_click {"kv_scene":"Lobby"})",
-                           R"(kv_ad_interstitial_click {"kv_scene":"Lobby"})",
-                           R"(kv_ad_rv_prompt {"kv_scene":"Lobby_Life","kv_reward":"1","kv_reward_type":"Life","kv_placement_id":"RW"})",
-                           "1st_session_level_failed {}"}));
+    EXPECT_EQ(
+        sent,
+        (Texts{
+            R"(af_ad_impression {"af_ad_impression":"Insterstitial"})",
+            R"(kv_ad_banner_click {"kv_scene":"Lobby"})", R"(kv_ad_interstitial_click {"kv_scene":"Lobby"})",
+            R"(kv_ad_rv_prompt {"kv_scene":"Lobby_Life","kv_reward":"1","kv_reward_type":"Life","kv_placement_id":"RW"})",
+            "1st_session_level_failed {}"}));
 
     Global::RequestSyncPost();
     Drain();
@@ -212,7 +225,8 @@ TEST_F(AnalyticsTest, CrossPromotionsRotateAndFallDueEveryFifthLevel) {
     EXPECT_EQ(due, "x----x");
     EXPECT_EQ(kinds, "123012");
     for (const int kind : {-1, 4}) {
-        EXPECT_EQ(promotion.GetPromotionUrl(static_cast<Manager::CrossPromotionManager::ePromotionType>(kind)), "");
+        EXPECT_EQ(
+            promotion.GetPromotionUrl(static_cast<Manager::CrossPromotionManager::ePromotionType>(kind)), "");
     }
 }
 

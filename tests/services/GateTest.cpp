@@ -37,7 +37,8 @@ TEST_F(GateTest, OnlyAReadableBuildNumberAboveOursAsksForAnUpdate) {
         {"1.0.1_1001x", "2_99999999999", NONE},
     };
     for (const auto& [minimum, maximum, expected] : cases) {
-        EXPECT_EQ((VersionInfoData{minimum, maximum}.GetUpdateState()), expected) << minimum << ' ' << maximum;
+        EXPECT_EQ((VersionInfoData{minimum, maximum}.GetUpdateState()), expected)
+            << minimum << ' ' << maximum;
     }
 }
 
@@ -54,7 +55,7 @@ TEST_F(GateTest, ARequiredUpdateOnlyOpensTheStoreAndARecommendedOneCanBeDeclined
     server.setting = {{"max_version", "2.0.0_2000"}, {"link", "https://store.example/tolva"}};
     Restart();
     game->Until([&] { return ShowsNotice("string_update_dec"); }, "the offer");
-    game->Back();
+    AnswerNotice(1);
     game->UntilPage("LobbyPage");
     EXPECT_TRUE(TakeEvents("link").empty());
 }
@@ -83,8 +84,9 @@ TEST_F(GateTest, AChildIsAskedOnceAndFromThenOnGetsTaggedAdsAndNoAnalytics) {
 
 TEST_F(GateTest, TheStoredAgeRatesTheVeryFirstAdRequests) {
     const std::tuple<int, int, const char*> cases[] = {
-        {2026, 6, "G+child"}, {2026, 7, "PG+child"}, {2026, 12, "T+child"}, {2026, 13, "T"},      {2026, 18, "MA"},
-        {2024, 11, "T"},      {2028, 11, "T"},       {2025, INT_MAX, "MA"}, {INT_MIN, 5, "MA"},
+        {2026, 6, "G+child"}, {2026, 7, "PG+child"}, {2026, 12, "T+child"},
+        {2026, 13, "T"},      {2026, 18, "MA"},      {2024, 11, "T"},
+        {2028, 11, "T"},      {2025, INT_MAX, "MA"}, {INT_MIN, 5, "MA"},
     };
     for (const auto& [year, age, rating] : cases) {
         Quit();

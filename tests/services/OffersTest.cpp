@@ -23,10 +23,11 @@ protected:
 
     /// Starts a small level that gives one move and needs many.
     void StartLevel(int number) {
-        const Drive::LevelSketch level{.board = "?+gen ?+gen ?+gen ?+gen ?+gen / ? ? ? ? ? / ? ? ? ? ? / ? ? ? ? ? / ? ? ? ? ?",
-                                       .goals = "BA.C1:50",
-                                       .moves = 1,
-.drops = "20,10,10,10,0,0"};
+        const Drive::LevelSketch level{
+            .board = "?+gen ?+gen ?+gen ?+gen ?+gen / ? ? ? ? ? / ? ? ? ? ? / ? ? ? ? ? / ? ? ? ? ?",
+            .goals = "BA.C1:50",
+            .moves = 1,
+            .drops = "20,10,10,10,0,0"};
         overlay.Write("LevelDatas/" + std::to_string(number) + ".json", level.ToJson(number));
         Global::WidgetMgr().ShowGameStartPopup(number);
         game->Press("GameStartPopupWidget", "Play");
@@ -67,16 +68,17 @@ TEST_F(OffersTest, TheShopSellsAnOfferAndTheLobbysAdsPayOut) {
     Watch("LifePopupWidget", "Ad");
     EXPECT_EQ(State()["lives"], lives + 1);
 
-    EXPECT_EQ(TakeSocialEvents(), (Texts{"QV_APP_OPEN", "QV_PAY", "QV_AD_START REWARD_DAILY_SHOP",
-                                         "QV_AD_END REWARD_DAILY_SHOP", "QV_AD_START REWARD_LIFE",
-                                         "QV_AD_END REWARD_LIFE"}));
+    EXPECT_EQ(TakeSocialEvents(),
+              (Texts{"QV_APP_OPEN", "QV_PAY", "QV_AD_START REWARD_DAILY_SHOP", "QV_AD_END REWARD_DAILY_SHOP",
+                     "QV_AD_START REWARD_LIFE", "QV_AD_END REWARD_LIFE"}));
 }
 
 TEST_F(OffersTest, ALevelStartsBehindTheInterstitialAndItsFourAdsPayOut) {
     RestartToLobby();
     const int level = Global::GameDataMgr().INTERSTITIAL_LEVEL() + 1;
     Global::UserMgr().SetLevel(level);
-    for (int i = 1; i < Global::GameDataMgr().INTERSTITIAL_COUNT(); ++i) ThirdPartyAdapter::ShowInterstitial();
+    for (int i = 1; i < Global::GameDataMgr().INTERSTITIAL_COUNT(); ++i)
+        ThirdPartyAdapter::ShowInterstitial();
     game->TakeEvents();
     StartLevel(level);
 
@@ -84,16 +86,16 @@ TEST_F(OffersTest, ALevelStartsBehindTheInterstitialAndItsFourAdsPayOut) {
     Do("until engine USERTURN");
     EXPECT_EQ(State()["moves"], 4);
 
+    Watch("IngameWidget", "BoosterAd");
+    game->Frames(2);
+    EXPECT_NE(State()["engine"], "USERTURN");
+    Do("settle");
+
     GameState::Instance().SetMoveHard(1);
     Do("play 1");
     Watch("ContinuePopupWidget", "Ad");
     Do("until engine USERTURN");
     EXPECT_EQ(State()["moves"], 5);
-
-    Watch("IngameWidget", "BoosterAd");
-    game->Frames(2);
-    EXPECT_NE(State()["engine"], "USERTURN");
-    Do("settle");
 
     GameState::Instance().SetMoveHard(60);
     Do("play");
@@ -104,10 +106,10 @@ TEST_F(OffersTest, ALevelStartsBehindTheInterstitialAndItsFourAdsPayOut) {
     EXPECT_EQ(State()["jewels"], 800 + 2 * reward);
 
     EXPECT_EQ(TakeSocialEvents(),
-              (Texts{"QV_AD_START INTERSTITIAL", "QV_AD_END INTERSTITIAL", "QV_LV_START", "QV_AD_START REWARD_MOVE",
-                     "QV_AD_END REWARD_MOVE", "QV_AD_START REWARD_MORE_MOVE", "QV_AD_END REWARD_MORE_MOVE",
-                     "QV_AD_START REWARD_BOOSTER", "QV_AD_END REWARD_BOOSTER", "QV_AD_START REWARD_JEWEL",
-                     "QV_AD_END REWARD_JEWEL"}));
+              (Texts{"QV_AD_START INTERSTITIAL", "QV_AD_END INTERSTITIAL", "QV_LV_START",
+                     "QV_AD_START REWARD_MOVE", "QV_AD_END REWARD_MOVE", "QV_AD_START REWARD_BOOSTER",
+                     "QV_AD_END REWARD_BOOSTER", "QV_AD_START REWARD_MORE_MOVE", "QV_AD_END REWARD_MORE_MOVE",
+                     "QV_AD_START REWARD_JEWEL", "QV_AD_END REWARD_JEWEL"}));
 }
 
 } // namespace
