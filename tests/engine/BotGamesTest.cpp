@@ -20,12 +20,7 @@ TEST_P(RandomBoards, EveryTurnSettlesOnASoundBoard) {
         SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + level.board + level.systems);
         Platform::GameRandom() = Platform::Random(seed);
         game.Start(level);
-
-        Drive::BoardPlayer& player = game.Player();
-        for (player.Settle(); game.State() == USERTURN; player.Settle()) {
-            ASSERT_EQ(Drive::FindBoardFault(game.TheBoard()), std::nullopt) << game.Picture();
-            player.MakeBotMove();
-        }
+        EXPECT_NO_THROW(game.Player().PlayAndInspect());
     }
 }
 

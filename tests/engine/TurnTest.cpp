@@ -117,7 +117,7 @@ TEST(Turn, ABoardWithoutAnyMoveEndsInANoticeAndALoss) {
     game.Frames(120);
     EXPECT_TRUE(game.TheDriver().IsShowing("SystemPopupWidget"));
 
-    game.TheDriver().Back();
+    game.TheDriver().Press("SystemPopupWidget", "btn_red");
     game.RunUntil([&] { return game.State() == END; });
     EXPECT_TRUE(game.TheDriver().IsShowing("GameStartPopupWidget"));
 }

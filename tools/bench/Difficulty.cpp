@@ -139,12 +139,7 @@ bool MeasureDifficulty(DifficultyOptions options) {
         options.lastLevel = Global::GameDataMgr().MAX_LEVEL();
     }
     const int count = options.lastLevel - options.firstLevel + 1;
-    const std::vector<WorkResult> rows = RunInWorkers(
-        count, options.jobs,
-        [&options](int index) { return MeasureLevel(options.firstLevel + index, options); },
-        [count](int done) {
-            fmt::print(stderr, "\r{} of {} levels played{}", done, count, done == count ? "\n" : "");
-        });
+    const std::vector<WorkResult> rows = RunInWorkers(count, options.jobs, "levels", [&options](int index) { return MeasureLevel(options.firstLevel + index, options); });
 
     fmt::print(
         "| Level | Moves | Won | Moves left in a win | Moves for 25 / 50 / 90% wins | Goals open in a loss "

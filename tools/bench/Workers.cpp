@@ -1,5 +1,6 @@
 #include "bench/Workers.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,8 +47,8 @@ std::string ReadAndClose(int input) {
 
 } // namespace
 
-std::vector<WorkResult> RunInWorkers(int count, int jobs, const std::function<std::string(int)>& task,
-                                     const std::function<void(int)>& progress) {
+std::vector<WorkResult> RunInWorkers(int count, int jobs, std::string_view units, const std::function<std::string(int)>& task) {
+    const auto progress = [=](int done) { fmt::print(stderr, "\r{} of {} {}{}", done, count, units, done == count ? "\n" : ""); };
     std::vector<WorkResult> results(count);
     std::map<pid_t, Worker> running;
     int started = 0;

@@ -1,6 +1,7 @@
 #include "drive/BoardPlayer.h"
 
 #include "board/Board.h"
+#include "drive/BoardReport.h"
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
@@ -65,49 +66,59 @@ void BoardPlayer::ClosePopups() {
 }
 
 void BoardPlayer::PassIntro() {
-    _driver.Until(
-        [] {
-            if (State() == SHOWINGSTARTSLIDE || State() == TUTORIAL) ClosePopups();
-            return State() >= USERTURN && State() != APPLYBOOSTER;
-        },
-        "the level's first turn");
+    Until([] {
+        if (State() == SHOWINGSTARTSLIDE || State() == TUTORIAL) ClosePopups();
+        return State() >= USERTURN && State() != APPLYBOOSTER;
+    });
 }
 
-void BoardPlayer::Touch(TouchPhase phase, Vec2Int cell) {
+Vec2 BoardPlayer::ScreenPoint(Vec2Int cell) {
     const GameEngine& engine = Engine();
     const BoardCell* const target = engine.CurrentBoard()->getBoardCellByPos(cell.x, cell.y);
     if (!target) throw CommandError(Platform::Format("{0} {1} is off the grid", cell.x, cell.y));
 
     const Vec2 world = GameEngine::BOARD_CONTAINER->LocalToWorld().Point(target->DisplayPosition());
-    _driver.Touch(phase, FlipY(engine.gameCamera->WorldToScreen().Point(world)));
+    return FlipY(engine.gameCamera->WorldToScreen().Point(world));
+}
+
+void BoardPlayer::Touch(TouchPhase phase, Vec2Int cell) {
+    _driver.Touch(phase, ScreenPoint(cell));
 }
 
 void BoardPlayer::Tap(Vec2Int cell) {
-    Touch(TouchPhase::Began, cell);
-    Touch(TouchPhase::Ended, cell);
+    _driver.Tap(ScreenPoint(cell));
 }
 
 void BoardPlayer::Swipe(Vec2Int from, Vec2Int to) {
+    const Vec2 end = ScreenPoint(to);
     Touch(TouchPhase::Began, from);
-    Touch(TouchPhase::Moved, to);
-    Touch(TouchPhase::Ended, to);
+    _driver.Touch(TouchPhase::Moved, end);
+    _driver.Touch(TouchPhase::Ended, end);
+}
+
+void BoardPlayer::Until(const std::function<bool()>& done) {
+    try {
+        _driver.Until(done, "the board to settle");
+    } catch (const CommandError& error) {
+        const GameEngine* const engine = FindEngine();
+        if (!engine) throw;
+        throw CommandError(Platform::Format("{0}; engine {1}; {2}", error.what(), ToName(State()),
+                                            FindBoardFault(*engine->CurrentBoard()).value_or("no block moves")));
+    }
 }
 
 E_EngineState BoardPlayer::UntilState(std::initializer_list<E_EngineState> states) {
-    _driver.Until([states] { return std::ranges::count(states, State()) > 0; }, "the board to settle");
+    Until([states] { return std::ranges::count(states, State()) > 0; });
     return State();
 }
 
 void BoardPlayer::Settle() {
     if (!Global::GameMgr().Engine()) throw CommandError("no level is being played");
-    // A board without any move waits for its notice to be read.
-    _driver.Until(
-        [this] {
-            if (State() == SHOWINGNOPOSSIBLEMOVESLIDE && _driver.IsShowing("SystemPopupWidget"))
-                _driver.Back();
-            return State() == USERTURN || State() == OUTOFMOVE || State() == END;
-        },
-        "the board to settle");
+    if (UntilState({USERTURN, OUTOFMOVE, END, SHOWINGNOPOSSIBLEMOVESLIDE}) != SHOWINGNOPOSSIBLEMOVESLIDE) return;
+
+    // A board without any move ends once its notice has been read.
+    _driver.Press("SystemPopupWidget", "btn_red");
+    UntilState({END});
 }
 
 void BoardPlayer::MakeBotMove() {
@@ -136,6 +147,13 @@ int BoardPlayer::Play(int moves) {
         ++made;
     }
     return made;
+}
+
+void BoardPlayer::PlayAndInspect() {
+    for (Settle(); FindEngine(); Play(1)) {
+        if (const auto fault = FindBoardFault(*Engine().CurrentBoard())) throw CommandError(*fault);
+        if (State() != USERTURN) return;
+    }
 }
 
 } // namespace Tolva::Drive

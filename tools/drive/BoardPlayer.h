@@ -4,6 +4,7 @@
 #include "engine/E_EngineState.h"
 #include "platform/core/Input.h"
 
+#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -47,8 +48,15 @@ public:
     /// Lets the bot play until it is out of moves, the level ends or it has made `moves` moves,
     /// settling after each. Gives the number made.
     int Play(int moves = std::numeric_limits<int>::max());
+    /// Plays to the end as Play does, and throws when the board rests with a fault.
+    void PlayAndInspect();
 
 private:
+    /// The centre of a cell on the driver's screen.
+    static Vec2 ScreenPoint(Vec2Int cell);
+    /// Says what keeps the board from coming to rest, when `done` takes too long.
+    void Until(const std::function<bool()>& done);
+
     Driver& _driver;
 };
 
