@@ -49,6 +49,7 @@ TEST_F(OffersTest, TheShopSellsAnOfferAndTheLobbysAdsPayOut) {
     RestartToLobby();
     const Json before = Progress();
     Global::WidgetMgr().ShowCoinShopPopup();
+    game->Frames();
     game->Press("CoinShopPopupWidget", "Buy");
     game->Press("StorePurchase", "Buy");
     game->Press("EffShopClamWidget", "Claim");

@@ -1,5 +1,6 @@
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
 #include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"
 #include "services/store/IAPManager.h"
@@ -68,11 +69,13 @@ TEST_F(PurchaseTest, APurchaseIsReportedGrantedAndPushedOnceWhileOtherBuysAreRef
     EXPECT_EQ(ServerProgress()["jewels"], 1000);
     const auto events = TakeEvents("analytics");
     ASSERT_EQ(events.size(), 4U);
-    EXPECT_EQ(events[0].dump(),
-              R"({"type":"analytics","service":"APPSFLYER","name":"af_purchase","params":{"af_revenue":"0.99",)"
-              R"("af_content_type":"coin","af_content_id":"tolva.jewels.200","af_currency":"USD"}})");
+    EXPECT_EQ(
+        events[0].dump(),
+        R"({"type":"analytics","service":"APPSFLYER","name":"af_purchase","params":{"af_revenue":"0.99",)"
+        R"("af_content_type":"coin","af_content_id":"tolva.jewels.200","af_currency":"USD"}})");
     EXPECT_EQ(events[1]["service"], "BRAZE");
-    EXPECT_EQ(events[1]["params"].dump(), R"({"productId":"tolva.jewels.200","currency":"USD","price":0.99})");
+    EXPECT_EQ(events[1]["params"].dump(),
+              R"({"productId":"tolva.jewels.200","currency":"USD","price":0.99})");
     EXPECT_EQ(events[2]["params"]["PAYING_PRODUCT"], SmallOffer);
     EXPECT_EQ(events[2]["params"]["B4_JEWELS"], 800);
 
@@ -85,6 +88,15 @@ TEST_F(PurchaseTest, ACancelledOrFailedPurchaseShowsItsNoticeAndGrantsNothing) {
     Request(SmallOffer);
     Confirm("Cancel");
     EXPECT_TRUE(ShowsNotice("string_buy_cancel_explain"));
+    AnswerNotice();
+
+    // The back key cancels the purchase, and the shop behind it does not hear the key.
+    Global::WidgetMgr().ShowCoinShopPopup();
+    Request(SmallOffer);
+    game->Back();
+    game->Frames();
+    EXPECT_TRUE(ShowsNotice("string_buy_cancel_explain"));
+    EXPECT_TRUE(game->IsShowing("CoinShopPopupWidget"));
     AnswerNotice();
 
     Request(SmallOffer);
@@ -123,12 +135,11 @@ TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
     RestartToLobby();
     Request(SmallOffer);
     Global::IAPManager().ProcessPurchase({"late", *Global::IAPManager().GetProduct(LargeOffer)});
-    Drain();
-    EXPECT_EQ(Progress()["jewels"], 1450);
     EXPECT_EQ(answered, Texts{});
     EXPECT_TRUE(game->IsShowing("LoadingPopupWidget"));
 
     Confirm("Buy");
+    EXPECT_EQ(answered, Texts{SmallOffer});
     EXPECT_EQ(ServerProgress()["jewels"], 1650);
 }
 

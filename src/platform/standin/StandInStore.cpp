@@ -19,6 +19,10 @@ void Note(const char* action, const Product& product) {
     Runtime::Get<SdkJournal>().Record({{"type", "store"}, {"action", action}, {"product", product.id}});
 }
 
+void CoverGame(bool covered) {
+    Runtime::Current().SetPaused(PauseReason::CoveredByAd, covered);
+}
+
 } // namespace
 
 void StandInStore::Initialize(std::vector<ProductDefinition> products, StoreListener& listener) {
@@ -52,6 +56,7 @@ void StandInStore::InitiatePurchase(const Product& product) {
     _dialog->SetText("Sheet/Price", product.localizedPriceText);
     _dialog->OnClick("Sheet/Buy", [this] { Answer(true); });
     _dialog->OnClick("Sheet/Cancel", [this] { Answer(false); });
+    _nextPoll.emplace_back([] { CoverGame(true); });
 }
 
 void StandInStore::ConfirmPendingPurchase(const Purchase& purchase) {
@@ -83,6 +88,7 @@ void StandInStore::Answer(bool buy) {
     if (!_offered) return;
     _nextPoll.emplace_back([this, buy, product = *std::exchange(_offered, std::nullopt)] {
         _dialog.reset();
+        CoverGame(false);
         if (buy) {
             Charge(product);
         } else {

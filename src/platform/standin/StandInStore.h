@@ -12,8 +12,8 @@
 
 namespace Tolva::Platform {
 
-/// A store that takes no money: a confirmation with buy and cancel. As with a real one, a purchase
-/// stays on file until the game has finished it.
+/// A store that takes no money: a confirmation with buy and cancel. As with a real one, the game is
+/// paused meanwhile, and a purchase stays on file until the game has finished it.
 class StandInStore final : public Store {
 public:
     /// With an empty `folder` unfinished purchases last for the run only.
