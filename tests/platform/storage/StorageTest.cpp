@@ -136,8 +136,8 @@ TEST(Preferences, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
 }
 
 TEST(DeviceId, StaysWithItsFolderAndDiffersBetweenFolders) {
-    const Testing::TempFolder mine;
-    const Testing::TempFolder yours;
+    const TempFolder mine;
+    const TempFolder yours;
     const std::string id = LoadDeviceId(mine.Path());
     EXPECT_EQ(LoadDeviceId(mine.Path()), id);
     EXPECT_NE(LoadDeviceId(yours.Path()), id);
