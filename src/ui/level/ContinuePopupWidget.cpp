@@ -69,6 +69,8 @@ void ContinuePopupWidget::HideWidget() {
 
 void ContinuePopupWidget::OnUpdate(float /*dt*/) {
     _lifeView->OnUpdate();
+    // Pieces of the last move may still be flying to their goals when the popup opens.
+    _lstClearCondition->ShowGoals();
 }
 
 void ContinuePopupWidget::OnSubscribe(const IBroadcast& message) {

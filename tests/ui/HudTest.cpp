@@ -1,0 +1,152 @@
+#include "framework/Global.h"
+#include "framework/bus/Messages.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/ui/Image.h"
+#include "ui/ScreenTest.h"
+#include "ui/shop/BuyPopups.h"
+
+namespace Tolva::Testing {
+namespace {
+
+constexpr const char* Hud = "IngameWidget";
+constexpr const char* Buy = "BoosterBuyPopupWidget";
+constexpr int Shuffle = 201;
+constexpr int Row = 203;
+constexpr int Hammer = 205;
+
+class HudTest : public ScreenTest {
+protected:
+    void StartWith(std::initializer_list<std::pair<int, int>> counts) {
+        RestartToLobby();
+        for (const auto& [item, count] : counts) SetCount(item, count);
+        Do("start");
+        Drain();
+    }
+
+    /// Keeps the server from answering until `Resume`.
+    void HoldServer() { game->afterFrame = nullptr; }
+    void Resume() {
+        game->afterFrame = [this] { server.Serve(); };
+        Drain();
+    }
+
+    static bool IsArmed(const std::string& slot) {
+        return Part(Hud, "Items/Bar/" + slot + "/Selected").IsActiveSelf();
+    }
+    std::string Engine() { return State()["engine"]; }
+};
+
+TEST_F(HudTest, AnArmedItemIsDisarmedByItsSlotAnotherSlotTheBackKeyOrTheMenu) {
+    StartWith({{Hammer, 1}, {Row, 1}});
+    Press(Hud, "Hammer/Item");
+    Press(Hud, "Row/Item");
+    EXPECT_FALSE(IsArmed("Hammer"));
+    EXPECT_TRUE(IsArmed("Row"));
+    EXPECT_EQ(Engine(), "ITEM");
+    Press(Hud, "Row/Item");
+    EXPECT_EQ(Engine(), "USERTURN");
+
+    Press(Hud, "Row/Item");
+    game->Back();
+    EXPECT_EQ(Engine(), "USERTURN");
+    EXPECT_FALSE(CanPress(Hud, "Quit"));
+
+    Press(Hud, "Row/Item");
+    Press(Hud, "Settings");
+    EXPECT_FALSE(IsArmed("Row"));
+    Press(Hud, "Music");
+    EXPECT_EQ(Do("record OPTION")["record"]["_onBGM"], false);
+    EXPECT_EQ(CountOf(Row), 1);
+}
+
+TEST_F(HudTest, ARunningItemCannotBeCancelledAndTheLastOneIsGoneAtOnce) {
+    UseServer();
+    StartWith({{Hammer, 1}});
+    HoldServer();
+    Press(Hud, "Hammer/Item");
+    Do("tap 5 5");
+    game->Back();
+    Press(Hud, "Settings");
+    EXPECT_EQ(Engine(), "ITEM");
+    Press(Hud, "Settings");
+    game->Until([] { return CountOf(Hammer) == 0; }, "the spend");
+    EXPECT_TRUE(Part(Hud, "Items/Bar/Hammer/Plus").IsActiveSelf());
+    Resume();
+    Do("settle");
+    EXPECT_FALSE(CanPress(Hud, "Hammer/Item"));
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
+TEST_F(HudTest, AShuffleIsBoughtAndUsedInOnePushOrElseTheShopOpens) {
+    UseServer();
+    StartWith({{Shuffle, 0}});
+    SetJewels(PriceOf(Shuffle) - 1);
+    Press(Hud, "Shuffle/Plus");
+    Press("CoinShopPopupWidget", "Close");
+    EXPECT_EQ(Engine(), "USERTURN");
+
+    SetJewels(PriceOf(Shuffle));
+    Press(Hud, "Shuffle/Plus");
+    EXPECT_EQ(Engine(), "SHOWINGSHUFFLESLIDE");
+    EXPECT_EQ(TextOf(Hud, "Items/Bar/Shuffle/Amount/Count"), "2");
+    Drain();
+    EXPECT_EQ(Jewels(), 0);
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
+TEST_F(HudTest, BuyWaitsForItsPushAndALateAnswerLeavesTheNextShowingOpen) {
+    UseServer();
+    StartWith({{Hammer, 0}, {Row, 0}});
+    const int jewels = Jewels();
+    Press(Hud, "Hammer/Plus");
+    EXPECT_EQ(TextOf(Buy, "Popup/PopupBox/TitleRibbon/txt_Title"), "Mallet");
+    HoldServer();
+    Press(Buy, "Buy");
+    Press(Buy, "Buy");
+    EXPECT_EQ(Jewels(), jewels - PriceOf(Hammer));
+
+    Press(Buy, "Close");
+    Press(Hud, "Row/Plus");
+    Resume();
+    EXPECT_TRUE(Shows(Buy));
+    EXPECT_EQ(TextOf(Hud, "Items/Bar/Hammer/Amount/Count"), "3");
+    Press(Buy, "Buy");
+    Drain();
+    EXPECT_FALSE(Shows(Buy));
+    Do("play 1");
+}
+
+TEST_F(HudTest, ThePackPopupSellsWithoutWaitingOrFallsBackToTheOrdinaryOne) {
+    StartWith({{Row, 0}});
+    auto* pack = Global::WidgetMgr().CreateWidget<ItemPackBuyPopupWidget>("Popup/ItemPackBuyPopupWidget");
+    pack->SetBoosterID(Row);
+    pack->Show();
+    Press("ItemPackBuyPopupWidget", "Buy");
+    EXPECT_FALSE(pack->IsActive());
+    EXPECT_EQ(CountOf(Row), 3);
+    pack->Show();
+    Press("ItemPackBuyPopupWidget", "Close");
+    EXPECT_EQ(TextOf(Buy, "Popup/Buy/Price"), std::to_string(PriceOf(Row)));
+}
+
+TEST_F(HudTest, AMoveStopsTheCounterCountingUp) {
+    StartWith({});
+    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgIngameMoveCnt{30, true});
+    game->Frames(25);
+    EXPECT_NE(TextOf(Hud, "Top/Moves/Count"), "1");
+    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgIngameMoveCnt{29, false});
+    game->Frames(60);
+    EXPECT_EQ(TextOf(Hud, "Top/Moves/Count"), "29");
+}
+
+TEST_F(HudTest, EveryStageNumberHasABackground) {
+    for (const auto& [stage, picture] : {std::pair{0, "00"}, {2, "01"}, {7, "03"}}) {
+        WriteTable("stages", Json::array({{{"id", stage}, {"startLevel", 1}, {"endLevel", 20}}}));
+        StartWith({});
+        EXPECT_EQ(Part(Hud, "../Background/Bottom").GetComponent<Platform::Image>()->sprite,
+                  Global::WidgetMgr().GetSprite(std::string("Ingame/ingame_bg_b") + picture));
+    }
+}
+
+} // namespace
+} // namespace Tolva::Testing

@@ -1,0 +1,128 @@
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenTest.h"
+
+namespace Tolva::Testing {
+namespace {
+
+constexpr const char* Shop = "CoinShopPopupWidget";
+constexpr const char* Claim = "EffShopClamWidget";
+
+class ShopTest : public ScreenTest {
+protected:
+    void OpenShop() {
+        RestartToLobby();
+        Press("LobbyWidget", "Jewels/Add");
+        game->Frames();
+    }
+
+    /// The texts that a row shows, joined by "|".
+    static std::string Describe(SceneObject& row) {
+        std::string texts;
+        for (const auto* label : row.GetComponentsInChildren<Platform::Text>()) texts += label->text + "|";
+        return texts;
+    }
+};
+
+TEST_F(ShopTest, RowsFollowTheTableAndSkipWhatIsMissing) {
+    WriteTable("iapBuyDatas", Json::parse(R"([
+        {"id": 1, "productGrade": 3, "sorting": 3, "refType": "item", "valueMark": "best", "refId": 1,
+         "refCount": 70, "iapId": 6, "productName": "jewels"},
+        {"id": 2, "productGrade": 0, "sorting": 0, "refType": "item", "productName": "unlisted"},
+        {"id": 3, "productGrade": 1, "sorting": 0, "refType": "gift", "productName": "unknown"},
+        {"id": 4, "productGrade": 1, "sorting": 2, "refType": "package", "refId": 9, "iapId": 99, "productName": "lost"},
+        {"id": 5, "productGrade": 9, "sorting": 1, "refType": "package", "valueMark": "popular", "refId": 1,
+         "iapId": 1, "productName": "big"}])"));
+    Json rewards = Json::parse(R"([{"itemId": 1, "itemCount": 100}, {"itemId": 55, "itemCount": 55}])");
+    for (int count = 2; count <= 8; ++count) rewards.push_back({{"itemId", 201}, {"itemCount", count}});
+    WriteTable("packages", Json::array({{{"id", 1}, {"list", rewards}}}));
+    options.game.platform = Platform::PlatformKind::Desktop;
+    OpenShop();
+    game->Back();
+    Press("LobbyWidget", "Jewels/Add");
+
+    Texts rows;
+    const auto children = Part(Shop, "List/Content").Children();
+    for (SceneObject* row : children) {
+        if (row->IsActiveSelf()) rows.push_back(Describe(*row));
+    }
+    EXPECT_EQ(rows, (Texts{"big|$1.99|Popular|100|2|3|4|5|6|", "lost|$0|", "jewels|$0.99|Best value|70|"}));
+    EXPECT_EQ(children.back()->GetComponent<Platform::RectTransform>()->Size(), (Vec2{636, 195}));
+}
+
+TEST_F(ShopTest, APaidOfferIsShownGrantedAndPushed) {
+    OpenShop();
+    const int jewels = Jewels();
+    const int hammers = CountOf(205);
+    Press(Shop, "Package/Buy");
+    Press("", "Sheet/Buy");
+    game->UntilWidget(Claim);
+    EXPECT_EQ(Describe(Part(Claim, "Popup/Package")), "Starter Kit|400|1|1|1|") << "and no buy button";
+    EXPECT_EQ(Jewels(), jewels + 400);
+    EXPECT_EQ(CountOf(205), hammers + 1);
+    Drain();
+    EXPECT_FALSE(Global::UserMgr().NeedSyncPost());
+}
+
+TEST_F(ShopTest, APaidOfferIsGrantedWhenItsRowAndTheClaimPopupAreGone) {
+    OpenShop();
+    const int jewels = Jewels();
+    Press(Shop, "Package/Buy");
+    auto& widgets = Global::WidgetMgr();
+    widgets.RemoveWidget(widgets.FindWidget(Claim));
+    widgets.ShowCoinShopPopup();
+    Press("", "Sheet/Buy");
+    game->Frames(10);
+    EXPECT_EQ(Jewels(), jewels + 400);
+}
+
+TEST_F(ShopTest, TheDailyGiftNeedsAConnectionIsUsedUpByItsStartAndAlsoPaysInALevel) {
+    OpenShop();
+    const int jewels = Jewels();
+    Do("net none");
+    Press(Shop, "Gift");
+    Press("ConnectionLostPopupWidget", "OK");
+    Do("net lan");
+    Press(Shop, "Gift");
+    SkipAd();
+    game->Back();
+    Press("LobbyWidget", "Jewels/Add");
+    EXPECT_FALSE(CanPress(Shop, "Gift"));
+    game->Back();
+
+    Do("clock 86400");
+    Do("start");
+    RunOutOfMoves();
+    Press("ContinuePopupWidget", "Jewels/Add");
+    Press(Shop, "Gift");
+    WatchAd();
+    EXPECT_EQ(Jewels(), jewels) << "not before it is claimed";
+    game->Back();
+    EXPECT_EQ(Jewels(), jewels + 50);
+}
+
+TEST_F(ShopTest, TheJewelViewCountsToTheNewestBalance) {
+    RestartToLobby();
+    const int jewels = Jewels();
+    const auto shown = [] { return std::stoi(TextOf("LobbyWidget", "Counters/Jewels/Value")); };
+    Global::UserMgr().IncJewel(100);
+    game->Frames(25);
+    EXPECT_EQ(shown(), jewels);
+    // Back to the number still shown: the count towards the balance in between must not go ahead.
+    Global::UserMgr().UseJewel(JewelGoods{.refId = 3, .jewelPrice = 100});
+    game->Frames(90);
+    EXPECT_EQ(shown(), jewels);
+
+    Global::UserMgr().IncJewel(100);
+    game->Frames(45);
+    EXPECT_GT(shown(), jewels);
+    EXPECT_LT(shown(), jewels + 100);
+    game->Frames(45);
+    EXPECT_EQ(shown(), jewels + 100);
+}
+
+} // namespace
+} // namespace Tolva::Testing
