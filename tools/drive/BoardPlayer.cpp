@@ -150,10 +150,20 @@ int BoardPlayer::Play(int moves) {
 }
 
 void BoardPlayer::PlayAndInspect() {
-    for (Settle(); FindEngine(); Play(1)) {
+    for (;;) {
+        const E_EngineState state = UntilState({USERTURN, OUTOFMOVE, PREFINALE, SHOWINGNOPOSSIBLEMOVESLIDE});
         if (const auto fault = FindBoardFault(*Engine().CurrentBoard())) throw CommandError(*fault);
-        if (State() != USERTURN) return;
+        if (state != USERTURN) break;
+        MakeBotMove();
     }
+
+    // With three colours a finale can feed itself for minutes; like a player, skip a long one.
+    constexpr int FRAMES_WATCHED = 20 * 60;
+    for (int frame = 0; frame < FRAMES_WATCHED && (State() == PREFINALE || State() == FINALE); ++frame) {
+        _driver.Frames();
+    }
+    if (State() == FINALE) Tap({0, 0});
+    Settle();
 }
 
 } // namespace Tolva::Drive

@@ -48,7 +48,7 @@ public:
     /// Lets the bot play until it is out of moves, the level ends or it has made `moves` moves,
     /// settling after each. Gives the number made.
     int Play(int moves = std::numeric_limits<int>::max());
-    /// Plays to the end as Play does, and throws when the board rests with a fault.
+    /// Plays to the end, skipping a long finale, and throws when the board rests with a fault.
     void PlayAndInspect();
 
 private:
