@@ -7,6 +7,8 @@ struct SoakOptions {
     int lastSeed = 500;
     /// Games played at the same time, each in a process of its own.
     int jobs = 1;
+    /// Also uses boosters, items and aimless swipes, at random.
+    bool meddles = false;
 };
 
 /// Lets the bot play the random level of each seed to its end, and prints the seeds whose game

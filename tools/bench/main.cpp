@@ -51,6 +51,7 @@ int Run(int argc, char** argv) {
     Bench::SoakOptions soak;
     command = app.add_subcommand("soak", "Plays random levels and lists those on which something goes wrong");
     AddRange(*command, "--seeds", soak.firstSeed, soak.lastSeed, "Such as 1-500");
+    command->add_flag("--meddle", soak.meddles, "Also use boosters, items and aimless swipes");
     AddJobs(*command, soak.jobs);
     command->callback([&] { succeeded = Bench::Soak(soak); });
 

@@ -149,12 +149,12 @@ int BoardPlayer::Play(int moves) {
     return made;
 }
 
-void BoardPlayer::PlayAndInspect() {
+void BoardPlayer::PlayAndInspect(const std::function<bool()>& actsInstead) {
     for (;;) {
         const E_EngineState state = UntilState({USERTURN, OUTOFMOVE, PREFINALE, SHOWINGNOPOSSIBLEMOVESLIDE});
         if (const auto fault = FindBoardFault(*Engine().CurrentBoard())) throw CommandError(*fault);
         if (state != USERTURN) break;
-        MakeBotMove();
+        if (!actsInstead || !actsInstead()) MakeBotMove();
     }
 
     // With three colours a finale can feed itself for minutes; like a player, skip a long one.
@@ -162,7 +162,10 @@ void BoardPlayer::PlayAndInspect() {
     for (int frame = 0; frame < FRAMES_WATCHED && (State() == PREFINALE || State() == FINALE); ++frame) {
         _driver.Frames();
     }
-    if (State() == FINALE) Tap({0, 0});
+    // Taps count only once the hint shows, which pieces in flight can put off.
+    for (int taps = 0; taps < FRAMES_WATCHED * 3 && State() == FINALE; ++taps) {
+        Tap({0, 0});
+    }
     Settle();
 }
 

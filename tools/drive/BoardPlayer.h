@@ -49,7 +49,8 @@ public:
     /// settling after each. Gives the number made.
     int Play(int moves = std::numeric_limits<int>::max());
     /// Plays to the end, skipping a long finale, and throws when the board rests with a fault.
-    void PlayAndInspect();
+    /// `actsInstead` is asked in each turn, and answers true when it has taken the turn itself.
+    void PlayAndInspect(const std::function<bool()>& actsInstead = {});
 
 private:
     /// The centre of a cell on the driver's screen.
