@@ -52,8 +52,7 @@ void Runtime::Frame(float elapsed) {
         const int fixedSteps = clock.BeginFrame(elapsed, IsPaused());
         input.BeginFrame();
         // By index: a service may install another.
-        for (std::size_t i = 0; i < _services.size(); ++i)
-            _services[i]->Poll(); // NOLINT(modernize-loop-convert)
+        for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Poll();
         if (!IsPaused()) RunGameFrame(fixedSteps);
         TheScene().EndFrame();
     });

@@ -7,7 +7,6 @@
 #include "platform/scene/Template.h"
 
 // Hooks may add, move or deactivate objects and components, so the lists here are walked by index.
-// NOLINTBEGIN(modernize-loop-convert)
 
 namespace Tolva::Platform {
 
@@ -181,5 +180,3 @@ void SceneObject::FinishComponents() {
 }
 
 } // namespace Tolva::Platform
-
-// NOLINTEND(modernize-loop-convert)
