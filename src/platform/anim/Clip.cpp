@@ -41,9 +41,29 @@ void BuildOn(const Fields& name, Clip& clip) {
     clip.tracks.insert(clip.tracks.end(), file->clip.tracks.begin(), file->clip.tracks.end());
 }
 
+/// Reads `[time, clip, object, ...]`: another clip, played from that time on each of the objects.
+void AddCue(const Fields& cue, Clip& clip) {
+    constexpr std::size_t FirstObject = 2;
+    const std::vector<Fields> parts = cue.Elements();
+    if (parts.size() <= FirstObject) cue.Refuse("a cue is [time, clip, object, ...]");
+    const auto start = parts[0].As<float>();
+    const Clip played = Clip::Parse(parts[1]);
+    clip.length = std::max(clip.length, start + played.length);
+    for (std::size_t i = FirstObject; i < parts.size(); ++i) {
+        const auto object = parts[i].As<std::string>();
+        for (Track track : played.tracks) {
+            track.path = track.path == "." ? object : object + "/" + track.path;
+            track.start += start;
+            clip.tracks.push_back(std::move(track));
+        }
+    }
+}
+
 } // namespace
 
 void Track::Apply(float time, float elapsed, Pose& pose) const {
+    if (start > 0 && time < start) return;
+    time -= start;
     pose.offset += {x.At(time), y.At(time)};
     pose.rotation += rotation.At(time);
     pose.scale = pose.scale * Vec2{scaleX.At(time, 1), scaleY.At(time, 1)} * scale.At(time, 1);
@@ -53,7 +73,7 @@ void Track::Apply(float time, float elapsed, Pose& pose) const {
     pose.glow += glow.At(time);
     if (!visible.IsEmpty()) pose.visible = visible.At(time);
     if (!sprite.IsEmpty()) pose.sprite = sprite.At(time).get();
-    if (emit) pose.emitterAge = elapsed - *emit;
+    if (emit) pose.emitterAge = elapsed - start - *emit;
 }
 
 Clip Clip::Parse(const Fields& fields) {
@@ -70,6 +90,9 @@ Clip Clip::Parse(const Fields& fields) {
         for (const Fields& track : tracks->Members()) {
             clip.length = std::max(clip.length, ReadTrack(track, clip.tracks.emplace_back()));
         }
+    }
+    if (const auto cues = fields.Member("cues")) {
+        for (const Fields& cue : cues->Elements()) AddCue(cue, clip);
     }
     fields.Read("length", clip.length);
     fields.Read("loop", clip.loop);

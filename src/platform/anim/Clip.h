@@ -17,6 +17,7 @@ class Fields;
 /// What a clip does to one object.
 struct Track {
     std::string path; ///< from the animated object
+    float start = 0;  ///< seconds into the clip; the track does nothing earlier, and its keys count from here
     Curve<float> x;
     Curve<float> y;
     Curve<float> rotation;

@@ -14,6 +14,7 @@ protected:
                 R"({"children": [{"name": "Body"}], "Skeleton": {"default": "idle", "triggers": {"go": "move"}, "states": {
             "idle": {"loop": true, "tracks": {"Body": {"y": [[0, 0], [1, 60]]}}},
             "swell": {"over": true, "tracks": {"Body": {"width": 8}}},
+            "dance": {"cues": [[1, "slide", "."], [2, {"tracks": {".": {"x": [[0, 5], [1, 25]]}}}, "Body"]]},
             "move": {"clip": "slide", "next": "idle", "tracks": {"Body": {"x": 100, "visible": false}}}}}})")
                 .GetComponent<Skeleton>();
     }
@@ -41,6 +42,15 @@ TEST_F(Animation, AStatePosesThePictureOnlyAndItsTimeKeepsRising) {
     EXPECT_NEAR((BodyPose().offset - Vec2{0, 15}).Length(), 0, 1e-2)
         << "a quarter into the next state's second loop";
     EXPECT_FALSE(BodyPose().visible.has_value());
+}
+
+TEST_F(Animation, CuesWaitForTheirTimeAndAddUp) {
+    figure->Play("dance");
+    const std::pair<int, float> steps[] = {{45, 0}, {30, 5}, {30, 10}, {45, 25}, {60, 35}};
+    for (const auto& [frames, x] : steps) {
+        Frames(frames);
+        EXPECT_NEAR(BodyPose().offset.x, x, 1e-2);
+    }
 }
 
 TEST_F(Animation, AStatePlayedOverAnotherKeepsThatOneRunningUnderIt) {
