@@ -16,9 +16,6 @@ class GameLevelData;
 class GeneratorSystem;
 class GoldBarMission;
 class SpecialBlockBase;
-struct BeltLayout;
-struct GeneratorLayout;
-struct GoldBarsLayout;
 struct PresetLayout;
 
 /// The grid of the level being played. The engine makes one for each play, steps it and destroys it.
@@ -36,6 +33,8 @@ public:
     void SetMapData(std::shared_ptr<const GameLevelData> data);
     /// Builds the level. The ingame managers and pools must be ready.
     void Init();
+    /// For trying out routes without a level: links the full grid, whose cells stay without tiles.
+    void TestInit();
     /// Gives back everything that the board shows. The cells stay readable.
     void Destroy();
     /// Works off the swap, drop and empty queues, unless the board is frozen. Called every fixed step.
@@ -121,13 +120,17 @@ private:
     void InitBoardCellEvents();
     void initDroppingGrid();
     void constructDroppingGrid(BoardCell& boardcell);
+    static std::vector<BoardCell*> getDropToBoardCellList(const BoardCell& boardcell);
     void InitBoardSystems();
     void InitMission();
     void InitOutLines();
     void InitDropGridDepth();
+    static void ConstructDropGridDepth(BoardCell& boardcell, int depth);
 
     // BoardStep.cpp
     void HandleSwapCompleteList();
+    void HandleDropCompeleteList() { WorkOff(_listDropComplete, &Board::handleDropComplete); }
+    void HandleEmptyList() { WorkOff(_listEmpty, &Board::handleEmpty); }
     void HandleSwapComplete(BoardCell& boardcell);
     void handleDropComplete(BoardCell& boardcell);
     void handleEmpty(BoardCell& boardcell);

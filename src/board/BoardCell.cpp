@@ -14,7 +14,7 @@
 namespace Tolva {
 namespace {
 
-constexpr Vec2 CELL_SIZE{GameEngineConfig::BOARDCELL_WIDTH, GameEngineConfig::BOARDCELL_HEIGHT};
+constexpr Vec2 CellSize{GameEngineConfig::BOARDCELL_WIDTH, GameEngineConfig::BOARDCELL_HEIGHT};
 
 struct OutlinePiece {
     /// Where the piece lies from the cell's centre, in half cells.
@@ -23,7 +23,7 @@ struct OutlinePiece {
     float degrees;
 };
 
-constexpr std::array<OutlinePiece, 8> OUTLINE_PIECES{{
+constexpr std::array<OutlinePiece, 8> OutlinePieces{{
     {{-1, 0}, "SIDE", 90},
     {{1, 0}, "SIDE", 90},
     {{0, 1}, "SIDE", 0},
@@ -63,7 +63,7 @@ void BoardCell::InitTile() {
     v2DropDirectionVector = StepOf(dropDirection);
 
     tile = GameBoardManager::Instance().AllocTile(data.tiletype, data.tileparam);
-    TOLVA_ASSERT(tile); // The validator refuses a used cell without one.
+    if (!tile) return;
     tile->SetPosition(DisplayPosition());
     tile->SetZ(0);
     tile->AssignBoardCell(*this);
@@ -104,14 +104,14 @@ void BoardCell::DrawOutlines() {
         const BoardCell* neighbour = Neighbour(side);
         return side == Vec2Int{} || !neighbour || !neighbour->IsTileOccupiable();
     };
-    for (const auto& [side, state, degrees] : OUTLINE_PIECES) {
+    for (const auto& [side, state, degrees] : OutlinePieces) {
         // Only outer corners get a piece: both of their sides and the diagonal are open.
         if (!isOpen(side) || !isOpen({side.x, 0}) || !isOpen({0, side.y})) continue;
         ObjectSkin& piece = _outlines.emplace_front();
         piece.Borrow("OUTLINE", E_DPLAYER::OUTLINE);
         piece.Animate("OUTLINE");
         piece.Play(state);
-        piece.Place(DisplayPosition() + Platform::ToVec2(side) * CELL_SIZE / 2, 0);
+        piece.Place(DisplayPosition() + Platform::ToVec2(side) * CellSize / 2, 0);
         piece.SetRotation(degrees);
     }
 }
@@ -148,6 +148,10 @@ void BoardCell::Destroy() {
     _outlines.clear();
 }
 
+Vec2 BoardCell::PositionAt(Vec2Int step) const {
+    return DisplayPosition() + Platform::ToVec2(step) * CellSize;
+}
+
 float BoardCell::RowDepth() const {
     return GameEngineConfig::OFFSET_ROW_Z * static_cast<float>(Row);
 }
@@ -168,7 +172,7 @@ void BoardCell::ChangePosition(int col, int row, bool initdisplay) {
 
 void BoardCell::RefreshPosition() {
     const Vec2 middleCell = Platform::ToVec2({Board::colCount - 1, Board::rowCount - 1}) / 2;
-    const Vec2 position = (Platform::ToVec2({Col, Row}) - middleCell) * CELL_SIZE;
+    const Vec2 position = (Platform::ToVec2({Col, Row}) - middleCell) * CellSize;
     displayX = position.x;
     displayY = position.y;
 }
@@ -194,7 +198,7 @@ void BoardCell::ResetPosition() {
 void BoardCell::setNewBlock() {
     BlockBase& newBlock = MakeRefillBlock();
     PlaceBlock(newBlock);
-    newBlock.SetPosition(DisplayPosition() - Platform::ToVec2(v2DropDirectionVector) * CELL_SIZE);
+    newBlock.SetPosition(PositionAt(-v2DropDirectionVector));
     newBlock.SetNewBlock(_fPreviousBlockSpeed);
 }
 

@@ -60,6 +60,8 @@ public:
 
     /// The centre, in board coordinates.
     Vec2 DisplayPosition() const { return {displayX, displayY}; }
+    /// The centre of the cell `step` columns and rows away, also where that is off the grid.
+    Vec2 PositionAt(Vec2Int step) const;
     /// The depth given to a block that stands here.
     float RowDepth() const;
     /// The world position of the collider; zero for a cell that is not used.

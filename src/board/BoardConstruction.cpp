@@ -18,12 +18,12 @@
 namespace Tolva {
 namespace {
 
-constexpr std::array<Vec2Int, 4> NEAR_STEPS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-constexpr std::array<Vec2Int, 4> DIAGONAL_STEPS{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+constexpr std::array<Vec2Int, 4> NearSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+constexpr std::array<Vec2Int, 4> DiagonalSteps{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
 /// For each DropDirection, where a block may fall: the two diagonals, then straight ahead.
 /// A tie between the diagonals goes to the first.
-constexpr std::array<std::array<Vec2Int, 3>, 4> DROP_STEPS{{
+constexpr std::array<std::array<Vec2Int, 3>, 4> DropSteps{{
     {{{-1, -1}, {1, -1}, {0, -1}}},
     {{{1, 1}, {1, -1}, {1, 0}}},
     {{{-1, 1}, {1, 1}, {0, 1}}},
@@ -71,6 +71,11 @@ void Board::Init() {
     InitDropGridDepth();
 }
 
+void Board::TestInit() {
+    initDroppingGrid();
+    for (BoardCell* cell : Cells()) cell->Init({});
+}
+
 void Board::InitBoardCellObjects() {
     const LevelLayout& layout = _leveldata->layout;
     for (const Vec2Int position : LevelLayout::TextOrder()) CellAt(position).Init(layout.At(position));
@@ -92,9 +97,9 @@ void Board::InitBoardCellObjects() {
 }
 
 void Board::CentreBoard() {
-    constexpr int BEYOND_THE_GRID = 99;
+    constexpr int BeyondTheGrid = 99;
     GameState& state = GameState::Instance();
-    state.mincol = state.minrow = BEYOND_THE_GRID;
+    state.mincol = state.minrow = BeyondTheGrid;
     state.maxcol = state.maxrow = 0;
     for (const BoardCell* cell : Cells()) {
         if (!cell->isUsing) continue;
@@ -129,8 +134,8 @@ void Board::InitPresetData(std::span<const PresetLayout> presets) {
 void Board::InitBoardCellPositionalProperites() {
     for (BoardCell* cell : Cells()) {
         if (!cell->isUsing) continue;
-        cell->listNearBoardCell = UsedNeighbours(*cell, NEAR_STEPS);
-        cell->listDiagnalBoardCell = UsedNeighbours(*cell, DIAGONAL_STEPS);
+        cell->listNearBoardCell = UsedNeighbours(*cell, NearSteps);
+        cell->listDiagnalBoardCell = UsedNeighbours(*cell, DiagonalSteps);
     }
 }
 
@@ -149,12 +154,15 @@ void Board::constructDroppingGrid(BoardCell& boardcell) {
     boardcell.dropgridflag = true;
     if (!boardcell.isUsing) return;
 
-    const auto& steps = DROP_STEPS[static_cast<size_t>(boardcell.dropDirection)];
-    for (BoardCell* target : UsedNeighbours(boardcell, steps)) {
+    for (BoardCell* target : getDropToBoardCellList(boardcell)) {
         boardcell.AppendDropToRoute(*target);
         target->AppendDropFromRoute(boardcell);
         constructDroppingGrid(*target);
     }
+}
+
+std::vector<BoardCell*> Board::getDropToBoardCellList(const BoardCell& boardcell) {
+    return UsedNeighbours(boardcell, DropSteps[static_cast<size_t>(boardcell.dropDirection)]);
 }
 
 void Board::InitBoardSystems() {
@@ -170,14 +178,16 @@ void Board::InitOutLines() {
     for (BoardCell* cell : Cells()) cell->DrawOutlines();
 }
 
-// Every chain ends, because the validator refuses routes that run in a circle.
 void Board::InitDropGridDepth() {
-    for (BoardCell* generator : Cells()) {
-        if (!generator->isGenerator) continue;
-        int depth = 0;
-        for (BoardCell* cell = generator; cell; cell = cell->dropToRouteVertices.topPrioirtyRouteVertex) {
-            cell->dropToRouteVertices.SetTopPriorityDepthFromGenerator(depth++);
-        }
+    for (BoardCell* cell : Cells()) {
+        if (cell->isGenerator) ConstructDropGridDepth(*cell, 0);
+    }
+}
+
+// Every chain ends, because the validator refuses routes that run in a circle.
+void Board::ConstructDropGridDepth(BoardCell& boardcell, int depth) {
+    for (BoardCell* cell = &boardcell; cell; cell = cell->dropToRouteVertices.topPrioirtyRouteVertex) {
+        cell->dropToRouteVertices.SetTopPriorityDepthFromGenerator(depth++);
     }
 }
 

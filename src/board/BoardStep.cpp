@@ -20,8 +20,8 @@ namespace Tolva {
 void Board::UpdateMe(float /*delta*/) {
     if (GameState::Instance().IsBoardFreeze) return;
     HandleSwapCompleteList();
-    WorkOff(_listDropComplete, &Board::handleDropComplete);
-    WorkOff(_listEmpty, &Board::handleEmpty);
+    HandleDropCompeleteList();
+    HandleEmptyList();
 }
 
 // Cells that are queued during the pass wait for the next step.
@@ -101,7 +101,7 @@ bool Board::RunBubble() {
     std::vector<BlockBase*> bubbles = GetBlocksByType(E_Blocktype::BUBBLE);
     TolvaUtils::ShuffleList(bubbles);
     using enum BubbleBlock::Prey;
-    for (const BubbleBlock::Prey prey : {EMPTY_CELL, NORMAL_BLOCK, SPECIAL_BLOCK}) {
+    for (const BubbleBlock::Prey prey : {EmptyCell, Normal, Special}) {
         for (BlockBase* bubble : bubbles) {
             if (static_cast<BubbleBlock*>(bubble)->RunBubble(prey)) return true;
         }

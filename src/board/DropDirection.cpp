@@ -11,7 +11,7 @@ struct DirectionRow {
     std::string_view sideWord;
 };
 
-constexpr std::array<DirectionRow, 4> DIRECTIONS{{
+constexpr std::array<DirectionRow, 4> Directions{{
     {{0, -1}, 0, "DOWN"},
     {{1, 0}, 90, "LEFT"},
     {{0, 1}, 180, "UP"},
@@ -19,13 +19,13 @@ constexpr std::array<DirectionRow, 4> DIRECTIONS{{
 }};
 
 const DirectionRow& RowOf(DropDirection direction) {
-    return DIRECTIONS[static_cast<size_t>(direction)];
+    return Directions[static_cast<size_t>(direction)];
 }
 
 } // namespace
 
 std::optional<DropDirection> DirectionFromDigit(int digit) {
-    if (digit < 0 || digit >= std::ssize(DIRECTIONS)) return std::nullopt;
+    if (digit < 0 || digit >= std::ssize(Directions)) return std::nullopt;
     return static_cast<DropDirection>(digit);
 }
 

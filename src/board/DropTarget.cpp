@@ -8,9 +8,9 @@
 namespace Tolva::BoardUtil {
 namespace {
 
-constexpr int MAX_EMPTY_DEPTH = 15;
+constexpr int MaxEmptyDepth = 15;
 /// The secondary routes of a cell's drop-to record are the diagonals ahead of it.
-constexpr size_t MAX_DIAGONALS = 2;
+constexpr size_t MaxDiagonals = 2;
 
 BoardCell* FindThroughPipes(BoardCell* cell, BoardCellRouteVertices BoardCell::* routes) {
     while (cell && !cell->IsTileOccupiable()) cell = (cell->*routes).topPrioirtyRouteVertex;
@@ -30,7 +30,7 @@ BoardCell& ChooseDiagonal(BoardCell& first, BoardCell& second) {
 }
 
 BoardCell* FindDiagonal(std::span<BoardCell* const> diagonals) {
-    TOLVA_ASSERT(diagonals.size() <= MAX_DIAGONALS);
+    TOLVA_ASSERT(diagonals.size() <= MaxDiagonals);
     BoardCell* best = nullptr;
     for (BoardCell* cell : diagonals) {
         if (cell->block || !cell->IsTileOccupiable() || !IsDropToPossibleAdjustingLookahead(*cell, 0))
@@ -71,7 +71,7 @@ bool IsDropToPossibleAdjustingLookahead(const BoardCell& targetcell, int depth) 
 
 int EstimateDropToEmptyDepth(const BoardCell& targetcell, int depth) {
     const BoardCell* cell = &targetcell;
-    for (; cell && !cell->block && depth < MAX_EMPTY_DEPTH; ++depth) {
+    for (; cell && !cell->block && depth < MaxEmptyDepth; ++depth) {
         cell = cell->dropToRouteVertices.topPrioirtyRouteVertex;
     }
     return depth;

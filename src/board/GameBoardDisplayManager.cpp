@@ -12,12 +12,12 @@ void GameBoardDisplayManager::SetDisplayHierachy(SceneObject& root) {
     if (_rootContainer) return;
     _rootContainer = &root;
 
-    constexpr std::array<const char*, LAYER_COUNT> NAMES{"OUTLINE_CONTAINER", "TILE_CONTAINER",
-                                                         "INNEREFFECT_CONTAINER", "BLOCK_CONTAINER",
-                                                         "OUTEREFFECT_CONTAINER"};
-    for (size_t index = 0; index < LAYER_COUNT; ++index) {
-        SceneObject& layer = SceneObject::Create(NAMES[index], &root);
-        layer.localPosition = {0, 0, _layerZGap * static_cast<float>(LAYER_COUNT - index)};
+    constexpr std::array<const char*, LayerCount> LayerNames{"OUTLINE_CONTAINER", "TILE_CONTAINER",
+                                                             "INNEREFFECT_CONTAINER", "BLOCK_CONTAINER",
+                                                             "OUTEREFFECT_CONTAINER"};
+    for (size_t index = 0; index < LayerCount; ++index) {
+        SceneObject& layer = SceneObject::Create(LayerNames[index], &root);
+        layer.localPosition = {0, 0, _layerZGap * static_cast<float>(LayerCount - index)};
         _displayLayers[index] = &layer;
     }
 }

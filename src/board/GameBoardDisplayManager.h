@@ -37,12 +37,12 @@ public:
     static void RemoveOuterEffect(SceneObject& object) { Remove(object); }
 
 private:
-    static constexpr size_t LAYER_COUNT = static_cast<size_t>(E_DPLAYER::TOTAL);
+    static constexpr size_t LayerCount = static_cast<size_t>(E_DPLAYER::TOTAL);
     static constexpr float _layerZGap = 1000;
 
     bool _bInited = false;
     Ref<SceneObject> _rootContainer;
-    std::array<Ref<SceneObject>, LAYER_COUNT> _displayLayers;
+    std::array<Ref<SceneObject>, LayerCount> _displayLayers;
 };
 
 } // namespace Tolva

@@ -10,6 +10,7 @@
 #include "board/blocks/RainbowBlock.h"
 #include "board/blocks/SpecialBlocks.h"
 #include "board/covers/Covers.h"
+#include "board/level/LevelLayout.h"
 #include "board/tiles/NormalTile.h"
 #include "board/tiles/PipeTile.h"
 #include "board/tiles/TileLayers.h"
@@ -114,9 +115,9 @@ GameBoardManager::~GameBoardManager() = default;
 
 void GameBoardManager::Init() {
     // Room for a full board that is popping and a full board that is falling in.
-    constexpr size_t BUSY_BOARD = 2 * 81;
-    _listBlock.reserve(BUSY_BOARD);
-    _listBlockToDispose.reserve(BUSY_BOARD);
+    constexpr size_t BusyBoard = 2 * LevelLayout::CellCount;
+    _listBlock.reserve(BusyBoard);
+    _listBlockToDispose.reserve(BusyBoard);
 }
 
 void GameBoardManager::Clear() {
@@ -185,8 +186,8 @@ bool GameBoardManager::IsStable() const {
 }
 
 void GameBoardManager::PopRandom() {
-    constexpr int COLORS = 5;
-    PopColor(Platform::GameRandom().Range(0, COLORS));
+    constexpr int ColorCount = 5;
+    PopColor(Platform::GameRandom().Range(0, ColorCount));
 }
 
 // Both walk a copy of the list, since a pop may make blocks.

@@ -3,10 +3,8 @@
 #include "engine/GameEngineConfig.h"
 #include "framework/Global.h"
 #include "framework/resource/ResourceManager.h"
-#include "framework/resource/ResourceUnits.h"
+#include "framework/util/EngineAssist.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/scene/Template.h"
 
 namespace Tolva::IngameUtility {
 
@@ -18,12 +16,8 @@ std::shared_ptr<Platform::Sprite> GetTemplateSprite(std::string_view templateNam
     const auto resource = Global::ResourceMgr().CreatePrefabResource(templateName, ePath::IngamePrefab);
     if (!resource) return nullptr;
 
-    // A template has components only once it is built.
-    SceneObject& sample = resource->ResourceSceneObject()->Instantiate();
-    sample.SetActive(false);
-    sample.Destroy();
-    const auto* renderer = sample.GetComponent<Platform::SpriteRenderer>();
-    return renderer ? renderer->sprite : nullptr;
+    return EngineAssist::ReadTemplateField(*resource->ResourceSceneObject(),
+                                           &Platform::SpriteRenderer::sprite);
 }
 
 } // namespace Tolva::IngameUtility

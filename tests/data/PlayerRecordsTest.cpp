@@ -18,7 +18,9 @@ protected:
     static Manager::UserManager& Player() { return Global::UserMgr(); }
     static Preferences& Store() { return Platform::Runtime::Get<Preferences>(); }
     /// What is stored now, which is what a killed game would leave behind.
-    static std::string StoredText(std::string_view key) { return SecurityAsist::DecryptString(Store().GetString(key)).value(); }
+    static std::string StoredText(std::string_view key) {
+        return SecurityAsist::DecryptString(Store().GetString(key)).value();
+    }
     static Json Stored(std::string_view key) { return Json::parse(StoredText(key)); }
 
     /// Restarts with one entry replaced.
@@ -43,12 +45,15 @@ TEST_F(PlayerRecordsTest, AFirstRunWritesTheFiveEntries) {
     Launch();
     std::string items;
     for (const int id : {101, 102, 103, 201, 202, 203, 204, 205}) {
-        items += (items.empty() ? "" : ",") + (R"({"user_id":0,"item_id":)" + std::to_string(id)) + R"(,"cnt":1})";
+        items +=
+            (items.empty() ? "" : ",") + (R"({"user_id":0,"item_id":)" + std::to_string(id)) + R"(,"cnt":1})";
     }
-    EXPECT_EQ(StoredText("ACCOUNT"),
-              R"({"OS":"Linux","Platform":11,"DeviceID":")" + Platform::TheDevice().deviceId +
-              R"(","_userID":0,"_adsID":"","_level":1,"_jewel":800,"_sum_price":0,"_updated":"","_created":"",)"
-              R"("_freeCoinShop":"0","userItems":[)" + items + R"(],"itemLogDatas":[],"jewelLogDatas":[],"needSyncPost":0})");
+    EXPECT_EQ(
+        StoredText("ACCOUNT"),
+        R"({"OS":"Linux","Platform":11,"DeviceID":")" + Platform::TheDevice().deviceId +
+            R"(","_userID":0,"_adsID":"","_level":1,"_jewel":800,"_sum_price":0,"_updated":"","_created":"",)"
+            R"("_freeCoinShop":"0","userItems":[)" +
+            items + R"(],"itemLogDatas":[],"jewelLogDatas":[],"needSyncPost":0})");
     EXPECT_EQ(StoredText("OPTION"), R"({"_onBGM":true,"_onSFX":true,"_onPushMsg":true})");
     EXPECT_EQ(StoredText("LIFE"), R"({"_lifeCount":5,"_startChargingTime":""})");
     EXPECT_EQ(StoredText("TUTORIAL"), R"({"_tutorialData":""})");
@@ -68,7 +73,8 @@ TEST_F(PlayerRecordsTest, ASoftSaveSkipsCleanRecordsAndAPauseSkipsOnlyTheEpisode
     Player().SaveLocalData(false);
     for (const std::string& key : keys) EXPECT_EQ(Store().GetString(key), "untouched") << key;
     Do("pause");
-    for (const std::string& key : keys) EXPECT_EQ(Store().GetString(key) == "untouched", key == "EPISODE") << key;
+    for (const std::string& key : keys)
+        EXPECT_EQ(Store().GetString(key) == "untouched", key == "EPISODE") << key;
 }
 
 TEST_F(PlayerRecordsTest, EverythingSurvivesARestart) {
@@ -98,7 +104,9 @@ TEST_F(PlayerRecordsTest, EverythingSurvivesARestart) {
 TEST_F(PlayerRecordsTest, AnUnreadableAccountAppliesNothingAndLeavesAPlayableOne) {
     Launch();
     Names entries{"", "abcde", "abc!efgh", "AAAAAAAAAAAAAAAAAAAAAA=="};
-    for (const char* json : {"[1]", R"({"_level":9,"_jewel")", R"({"_level":9,"_jewel":"many"})", R"({"_level":9,"_jewel":1e99})", R"({"_level":9,"userItems":[{"item_id":101},7]})"}) {
+    for (const char* json :
+         {"[1]", R"({"_level":9,"_jewel")", R"({"_level":9,"_jewel":"many"})",
+          R"({"_level":9,"_jewel":1e99})", R"({"_level":9,"userItems":[{"item_id":101},7]})"}) {
         entries.push_back(SecurityAsist::EncryptString(json));
     }
     for (const std::string& entry : entries) {
@@ -110,8 +118,20 @@ TEST_F(PlayerRecordsTest, AnUnreadableAccountAppliesNothingAndLeavesAPlayableOne
     }
 }
 
+TEST_F(PlayerRecordsTest, ARecordComesBackFromAFileOfItsOwnUnlessThatIsDamaged) {
+    Boot();
+    const std::filesystem::path file = data.Path() / "episodes";
+    EXPECT_FALSE(SecurityAsist::BinaryDeserialize<StoredEpisode>(file));
+    ASSERT_TRUE(SecurityAsist::BinarySerialize(StoredEpisode{"1:2:"}, file));
+    EXPECT_EQ(SecurityAsist::BinaryDeserialize<StoredEpisode>(file).value().lowData, "1:2:");
+    data.Write("episodes", "damaged");
+    EXPECT_FALSE(SecurityAsist::BinaryDeserialize<StoredEpisode>(file));
+}
+
 TEST_F(PlayerRecordsTest, FieldsThatAnEntryLacksKeepTheirFirstValues) {
-    RestartWithJson("ACCOUNT", R"({"_level":9,"_userID":4000000000,"userItems":null,"extra":1,"needSyncPost":2,"_freeCoinShop":"soon"})");
+    RestartWithJson(
+        "ACCOUNT",
+        R"({"_level":9,"_userID":4000000000,"userItems":null,"extra":1,"needSyncPost":2,"_freeCoinShop":"soon"})");
     EXPECT_EQ(Player().GetLevel(), 9);
     EXPECT_EQ(Player().TryGetUserID(), 4000000000U);
     EXPECT_EQ(Player().GetJewel(), 800);
@@ -138,11 +158,16 @@ TEST_F(PlayerRecordsTest, JewelGoodsAreLoggedAnnouncedAndStoredWithTheirPayment)
     view.SubscribeHandler();
     Player().UseLife();
     Player().SaveLocalData(false);
-    for (const int refId : {102, 204, 3, 77, 2}) Player().UseJewel(JewelGoods{.refId = refId, .refCount = 3, .jewelPrice = 100});
+    for (const int refId : {102, 204, 3, 77, 2})
+        Player().UseJewel(JewelGoods{.refId = refId, .refCount = 3, .jewelPrice = 100});
 
     EXPECT_EQ(view.shown, (std::vector{700, 600, 500, 400, 300}));
-    EXPECT_EQ(Player().JewelLogDatas, (std::vector<JewelLogData>{{"buyBooster", "", 800, 700}, {"buyItem", "", 700, 600}, {"buyLife", "", 600, 500}, {"gameContinue", "", 400, 300}}));
-    EXPECT_EQ(Player().ItemLogDatas, (std::vector<ItemLogData>{{102, "buyBooster", "", 4}, {204, "buyItem", "", 4}}));
+    EXPECT_EQ(Player().JewelLogDatas, (std::vector<JewelLogData>{{"buyBooster", "", 800, 700},
+                                                                 {"buyItem", "", 700, 600},
+                                                                 {"buyLife", "", 600, 500},
+                                                                 {"gameContinue", "", 400, 300}}));
+    EXPECT_EQ(Player().ItemLogDatas,
+              (std::vector<ItemLogData>{{102, "buyBooster", "", 4}, {204, "buyItem", "", 4}}));
     EXPECT_TRUE(game->IsShowing("EffGetMoveWidget"));
     const Json account = Stored("ACCOUNT");
     EXPECT_EQ(account["_jewel"], 300);
@@ -164,9 +189,11 @@ TEST_F(PlayerRecordsTest, GoodsWithoutARowGetOneAndHeldRowsStayInPlace) {
     Player().UseLife();
 
     Player().UseJewel(JewelGoods{.refId = 102, .refCount = 3, .jewelPrice = 10});
-    for (const int package : {1, 2}) Player().BuyInAppItem({.refType = "package", .refId = package, .productName = "pack"});
+    for (const int package : {1, 2})
+        Player().BuyInAppItem({.refType = "package", .refId = package, .productName = "pack"});
     EXPECT_EQ(Player().GetJewel(), 820);
-    EXPECT_EQ(Player().ItemLogDatas, (std::vector<ItemLogData>{{102, "buyBooster", "", 3}, {205, "inapp", "pack", 2}}));
+    EXPECT_EQ(Player().ItemLogDatas,
+              (std::vector<ItemLogData>{{102, "buyBooster", "", 3}, {205, "inapp", "pack", 2}}));
     EXPECT_EQ(Stored("ACCOUNT")["userItems"].size(), 3U);
     EXPECT_EQ(Stored("LIFE")["_lifeCount"], 4);
 

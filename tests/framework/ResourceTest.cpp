@@ -4,6 +4,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/anim/Tween.h"
+#include "platform/audio/AudioClip.h"
 #include "support/IdleGame.h"
 
 namespace Tolva::Testing {
@@ -13,7 +14,8 @@ class ResourceTest : public IdleGame {
 protected:
     ResourceTest() {
         overlay.Write("Scenes/Other.json", R"({"children": []})");
-        overlay.Write("Prefabs/Ingame/SKIN.json", R"({"position": [1, 2, 3], "scale": 2, "children": [{"name": "Part"}]})");
+        overlay.Write("Prefabs/Ingame/SKIN.json",
+                      R"({"position": [1, 2, 3], "scale": 2, "children": [{"name": "Part"}]})");
         Boot();
     }
 
@@ -52,7 +54,8 @@ TEST_F(ResourceTest, TwoNamesWithOneHashAreTwoUnits) {
 TEST_F(ResourceTest, AnAsynchronousLoadWaitsOnlyWhenTheUnitIsNotCached) {
     int handedOver = 0;
     const auto load = [&] {
-        Global::Instance().StartRoutine(Resources().CreatePrefabResourceAsync("SKIN", ePath::IngamePrefab, [&](const auto& unit) { handedOver += unit ? 1 : 0; }, false));
+        Global::Instance().StartRoutine(Resources().CreatePrefabResourceAsync(
+            "SKIN", ePath::IngamePrefab, [&](const auto& unit) { handedOver += unit ? 1 : 0; }, false));
     };
     load();
     EXPECT_EQ(handedOver, 0);
@@ -121,6 +124,13 @@ TEST_F(ResourceTest, PoolsAreFilledOnceAndGoWithTheScene) {
     LoadAnotherScene();
     EXPECT_EQ(IngameObjectPoolManager::InstanceOrNull(), nullptr);
     IngameObjectPoolManager::ReleaseItem(missing);
+}
+
+TEST_F(ResourceTest, ATemplateStandsInForItsClip) {
+    overlay.Write("Audios/Jingle.json", R"({"AudioSource": {"clip": "BGM/bgm_win"}})");
+    EXPECT_EQ(Resources().CreateSFXResource("Jingle", ePath::Audio)->AudioClip()->Name(), "bgm_win");
+    EXPECT_EQ(Resources().CreateSFXResource("SKIN", ePath::IngamePrefab)->AudioClip(), nullptr);
+    EXPECT_EQ(Resources().CreateSFXResource("Missing", ePath::Audio), nullptr);
 }
 
 TEST_F(ResourceTest, TheGeneralPoolIsAStackThatGrowsByTwo) {

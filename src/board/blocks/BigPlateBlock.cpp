@@ -10,7 +10,7 @@ BigPlateBlock::BigPlateBlock() : StagedBlock(E_Blocktype::BIGPLATE, Properties::
 
 void BigPlateBlock::SetAdditionalData() {
     if (std::exchange(_bInited, true)) return;
-    for (const Vec2Int step : FOOTPRINT) {
+    for (const Vec2Int step : Footprint) {
         BoardCell& cell = *boardcell->Neighbour(step);
         _listBoardCell.push_back(&cell);
         if (BlockBase* other = cell.block; other && other != this) {
@@ -21,8 +21,7 @@ void BigPlateBlock::SetAdditionalData() {
         }
         cell.AttachBlock(*this);
     }
-    SetPosition(boardcell->DisplayPosition() +
-                Vec2{GameEngineConfig::BOARDCELL_WIDTH, -GameEngineConfig::BOARDCELL_HEIGHT} / 2);
+    SetPosition((boardcell->DisplayPosition() + boardcell->PositionAt(Footprint.back())) / 2);
 }
 
 void BigPlateBlock::SetPop(bool /*affectnear*/, bool /*byskill*/) {

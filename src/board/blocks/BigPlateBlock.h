@@ -12,7 +12,7 @@ namespace Tolva {
 class BigPlateBlock final : public StagedBlock {
 public:
     /// The plate's cells as steps from its own.
-    static constexpr std::array<Vec2Int, 4> FOOTPRINT{{{0, 0}, {0, -1}, {1, 0}, {1, -1}}};
+    static constexpr std::array<Vec2Int, 4> Footprint{{{0, 0}, {0, -1}, {1, 0}, {1, -1}}};
 
     BigPlateBlock();
 

@@ -1,4 +1,4 @@
-// A block's animations. It is not retired, and does not bounce, while a one-shot plays.
+// A block's animations and sounds. It is not retired, and does not bounce, while a one-shot plays.
 
 #include "board/blocks/BlockBase.h"
 #include "board/covers/BlockLayeredBase.h"
@@ -63,6 +63,14 @@ void BlockBase::PlayBounceAnimation() {
 
 void BlockBase::PlayTouchAnimation() {
     if (!_property.animation_touch.empty() && !_skin.IsSkeletal()) _skin.Play(_property.animation_touch);
+}
+
+void BlockBase::PlayPopSound() const {
+    if (_property.SFX_POP == E_SoundType::OBSTACLE_SAND_POP) PlaySound("sfx_obstacle_sand_destroy");
+}
+
+void BlockBase::PlayBounceSound() const {
+    if (_property.SFX_BOUNCE != E_SoundType::NONE) PlaySound("sfx_block_common_drop");
 }
 
 void BlockBase::StopAnimation() {

@@ -13,10 +13,10 @@ namespace {
 using Config = GameEngineConfig;
 
 /// How much nearer than its row the moved block of a swap is drawn.
-constexpr float SWAP_FRONT_DEPTH = 15;
+constexpr float SwapFrontDepth = 15;
 /// Seconds for which a merging block shows its animation before it moves.
-constexpr float MERGE_DELAY = 0.1F;
-constexpr float MERGE_ACCELERATION = 1;
+constexpr float MergeDelay = 0.1F;
+constexpr float MergeAcceleration = 1;
 
 void ShowTrail(SceneObject* trail, bool isShown) {
     if (trail) trail->SetActive(isShown);
@@ -84,21 +84,13 @@ void BlockBase::UpdateMe(float delta) {
 void BlockBase::UpdateGeneralState(float delta) {
     switch (_enumGeneralState) {
         case E_BlockState::POPPING:
-            _fStateTimer -= delta;
-            if (_fStateTimer < 0) SetPoppingStateComplete();
+            if (RunStateTimer(delta)) SetPoppingStateComplete();
             break;
         case E_BlockState::INVINCIBLE:
-            _fStateTimer -= delta;
-            if (_fStateTimer < 0) {
-                SetStableState();
-                CheckDrop();
-            }
+            if (RunStateTimer(delta)) SetInvincibleStateComplete();
             break;
         case E_BlockState::MERGING:
-            if (!IsMoving()) {
-                LeaveBoardCell();
-                SetReadyToDispose();
-            }
+            if (!IsMoving()) SetMergingStateComplete();
             break;
         case E_BlockState::SWAP: UpdateSwapState(); break;
         case E_BlockState::FAKESWAP: UpdateFakeSwapState(); break;
@@ -118,12 +110,22 @@ void BlockBase::SetTimedState(E_BlockState state, float seconds) {
     _fStateTimer = seconds;
 }
 
+bool BlockBase::RunStateTimer(float delta) {
+    _fStateTimer -= delta;
+    return _fStateTimer < 0;
+}
+
 void BlockBase::ReplaceState(E_BlockState from, E_BlockState to) {
     if (_enumGeneralState == from) SetGeneralState(to);
 }
 
 void BlockBase::SetInvincible(float timer) {
     SetTimedState(E_BlockState::INVINCIBLE, timer == 0 ? Config::INVINCIBLE_TIME : timer);
+}
+
+void BlockBase::SetInvincibleStateComplete() {
+    SetStableState();
+    CheckDrop();
 }
 
 void BlockBase::SetSwap(Ref<SceneObject> swapeffect, bool isfirst) {
@@ -144,7 +146,7 @@ void BlockBase::SetFakeSwap(Vec2 targetpoint, Ref<SceneObject> swapeffect, Ref<S
 }
 
 void BlockBase::StartSwapMove(E_BlockState state, Vec2 targetpoint, bool isfirst) {
-    if (isfirst) SetZ(boardcell->RowDepth() - SWAP_FRONT_DEPTH);
+    if (isfirst) SetZ(boardcell->RowDepth() - SwapFrontDepth);
     SetCustomTargetMove(targetpoint, Config::SWAP_INITIAL_VELOCITY, Config::DROP_ACCELERATION);
     SetGeneralState(state);
 }
@@ -166,13 +168,17 @@ void BlockBase::UpdateFakeSwapState() {
 
     // An arrival sets the position exactly, so this tells the two ends of the trip apart.
     if (Position() == boardcell->DisplayPosition()) {
-        SetZ(boardcell->RowDepth());
-        SetStableState();
+        SetFakeSwapStateComplete();
         return;
     }
     ShowTrail(std::exchange(_goSwapEffect, nullptr), false);
     ShowTrail(_goSwapEffectBack, true);
     SetMoveToMyBoardCellPosition(Config::SWAP_INITIAL_VELOCITY, Config::DROP_ACCELERATION);
+}
+
+void BlockBase::SetFakeSwapStateComplete() {
+    SetZ(boardcell->RowDepth());
+    SetStableState();
 }
 
 void BlockBase::MoveSwapTrails() {
@@ -188,15 +194,23 @@ void BlockBase::HideSwapTrails() {
 }
 
 // Unlike a hit, a merge shows no particles and adds no score: the match is scored as a whole.
+void BlockBase::SetPreProcessForMerging() {
+    if (!TakesHitItself()) return;
+    SetPoppingState();
+    AffectNear();
+}
+
 void BlockBase::SetMerging(BoardCell& target) {
-    if (TakesHitItself()) {
-        SetPoppingState();
-        AffectNear();
-    }
+    SetPreProcessForMerging();
     if (!IsPoppingState() || type != E_Blocktype::NORMAL) return;
     PlayMergeAnimation();
-    SetCustomTargetMove(target.DisplayPosition(), Config::MERGE_VELOCITY, MERGE_ACCELERATION, MERGE_DELAY);
+    SetCustomTargetMove(target.DisplayPosition(), Config::MERGE_VELOCITY, MergeAcceleration, MergeDelay);
     SetGeneralState(E_BlockState::MERGING);
+}
+
+void BlockBase::SetMergingStateComplete() {
+    LeaveBoardCell();
+    SetReadyToDispose();
 }
 
 void BlockBase::SetPreProcessForMergingOrigin() {

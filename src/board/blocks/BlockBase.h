@@ -186,7 +186,8 @@ protected:
     /// Enters a state that ends by itself after `seconds`.
     void SetTimedState(E_BlockState state, float seconds);
     virtual void UpdateGeneralState(float delta);
-    virtual void UpdateObstacelActionState() { SetStableState(); }
+    virtual void UpdateObstacelActionState() { SetObstacelActionStateComplete(); }
+    void SetObstacelActionStateComplete() { SetStableState(); }
     virtual void SetSwapStateComplete();
     void HideSwapTrails();
 
@@ -226,14 +227,21 @@ private:
     void ReplaceState(E_BlockState from, E_BlockState to);
     bool IsCoverStable() const;
 
+    /// Counts the timer of a timed state down; true once it has run out.
+    bool RunStateTimer(float delta);
+    void SetInvincibleStateComplete();
+    void SetPreProcessForMerging();
+    void SetMergingStateComplete();
     void UpdateSwapState();
     void UpdateFakeSwapState();
+    void SetFakeSwapStateComplete();
     void StartSwapMove(E_BlockState state, Vec2 targetpoint, bool isfirst);
     void MoveSwapTrails();
 
     void UpdateAlphaScale();
     void UpdateMovingState(float delta);
     bool Advance(Vec2 target, float acceleration, bool correctDiagonal, float delta);
+    void SetMovingVector(Vec2 target);
     void SetDropMState();
     void SetBounceMState();
     void SetBounceMStateComplete();
@@ -246,11 +254,13 @@ private:
 
     void PlayMergeAnimation();
     void PlayBounceAnimation();
+    void PlayPopSound() const;
+    void PlayBounceSound() const;
 
     const BlockPropertyBase& _property;
     E_BlockState _enumGeneralState = E_BlockState::STABLE;
     float _fStateTimer = 0;
-    bool _bPopReported = false;
+    bool _isPopReported = false;
 
     E_BlockMovingState _enumMovingState = E_BlockMovingState::IDLE;
     bool _bSuspendMoving = false;

@@ -13,9 +13,9 @@ namespace {
 using Config = GameEngineConfig;
 
 /// A refill starts a little slower than the block ahead of it, so that it never catches up.
-constexpr float REFILL_SPEED_FACTOR = 0.95F;
+constexpr float RefillSpeedFactor = 0.95F;
 /// How far above its target a block comes out of a pipe.
-constexpr float PIPE_EXIT_HEIGHT = 100;
+constexpr float PipeExitHeight = 100;
 
 /// Whether a coordinate that moves along `direction` has reached `target`; if so it is put there.
 bool Arrive(float& coordinate, float direction, float target) {
@@ -70,6 +70,10 @@ bool BlockBase::Advance(Vec2 target, float acceleration, bool correctDiagonal, f
     return hasArrivedX && hasArrivedY;
 }
 
+void BlockBase::SetMovingVector(Vec2 target) {
+    _v2MovingVector = (target - Position()).Normalized();
+}
+
 void BlockBase::SetIdleMState() {
     _enumMovingState = E_BlockMovingState::IDLE;
     _v2MovingVector = {};
@@ -102,14 +106,14 @@ void BlockBase::SetDropTo(BoardCell& target) {
     AssignBoardCell(target);
     target.AttachBlock(*this);
     if (isThroughPipe) {
-        SetY(target.displayY + PIPE_EXIT_HEIGHT);
+        SetY(target.displayY + PipeExitHeight);
         PlayAlphaScale(0, 0, false);
     }
     SetDropMState();
 }
 
 void BlockBase::SetNewBlock(float speed) {
-    _fMovingSpeed = REFILL_SPEED_FACTOR * speed;
+    _fMovingSpeed = RefillSpeedFactor * speed;
     PlayAlphaScale(0, 0, false);
     SetDropMState();
     SetStableState();
@@ -117,7 +121,7 @@ void BlockBase::SetNewBlock(float speed) {
 
 void BlockBase::SetDropMState() {
     _enumMovingState = E_BlockMovingState::DROPPING;
-    _v2MovingVector = (boardcell->DisplayPosition() - Position()).Normalized();
+    SetMovingVector(boardcell->DisplayPosition());
 }
 
 void BlockBase::SetDropMStateComplete() {
@@ -128,7 +132,7 @@ void BlockBase::SetDropMStateComplete() {
 void BlockBase::SetBounceMState() {
     _enumMovingState = E_BlockMovingState::BOUNCING;
     _fMovingSpeed *= -Config::BOUNCING_VELOCITY_CORRECTION_FACTOR;
-    if (_property.SFX_BOUNCE != E_SoundType::NONE) PlaySound("sfx_block_common_drop");
+    PlayBounceSound();
 }
 
 void BlockBase::SetBounceMStateComplete() {
@@ -148,7 +152,7 @@ void BlockBase::SetKnockBack(Vec2 vector, float power) {
 
 void BlockBase::SetCustomTargetMove(Vec2 targetpoint, float initialspeed, float acceleration, float delay) {
     _enumMovingState = E_BlockMovingState::CUSTOMTARGET;
-    _v2MovingVector = (targetpoint - Position()).Normalized();
+    SetMovingVector(targetpoint);
     _v2CustomTargetPosition = targetpoint;
     _fMovingSpeed = initialspeed;
     _fCustomAcceleration = acceleration;

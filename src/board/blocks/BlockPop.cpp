@@ -71,7 +71,7 @@ void BlockBase::AffectNear() {
 void BlockBase::SetPoppingState() {
     SetTimedState(E_BlockState::POPPING, GameEngineConfig::POP_DELAY_TIME + _property.extraPopDelay);
     PlayPopAnimation();
-    if (_property.SFX_POP == E_SoundType::OBSTACLE_SAND_POP) PlaySound("sfx_obstacle_sand_destroy");
+    PlayPopSound();
     LoseHealth();
 }
 
@@ -82,7 +82,7 @@ void BlockBase::LoseHealth() {
 }
 
 void BlockBase::ReportPop() {
-    if (!boardcell || std::exchange(_bPopReported, true)) return;
+    if (!boardcell || std::exchange(_isPopReported, true)) return;
     boardcell->GetBoard().OnPop(boardcell, *this);
 }
 

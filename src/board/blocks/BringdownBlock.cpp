@@ -10,8 +10,8 @@ namespace Tolva {
 namespace {
 
 /// Of colours 1 to 6.
-constexpr std::array<std::string_view, 6> COLOR_NAMES{"_RED",     "_YELLOW", "_GREEN",
-                                                      "_MAGENTA", "_NAVY",   "_BLUE"};
+constexpr std::array<std::string_view, 6> ColorNames{"_RED",     "_YELLOW", "_GREEN",
+                                                     "_MAGENTA", "_NAVY",   "_BLUE"};
 
 } // namespace
 
@@ -56,8 +56,8 @@ void BringdownBlock::SetSwapStateComplete() {
 }
 
 std::string BringdownBlock::AnimationBase() const {
-    const bool hasName = color >= 1 && color <= std::ssize(COLOR_NAMES);
-    return Prefixed(hasName ? COLOR_NAMES[static_cast<size_t>(color) - 1] : "");
+    const bool hasName = color >= 1 && color <= std::ssize(ColorNames);
+    return Prefixed(hasName ? ColorNames[static_cast<size_t>(color) - 1] : "");
 }
 
 std::string BringdownBlock::GetIdleAnimationName() const {

@@ -11,10 +11,10 @@ namespace {
 
 bool IsPrey(const BoardCell& cell, BubbleBlock::Prey prey) {
     if (!cell.IsTileOccupiable()) return false;
-    if (!cell.block) return prey == BubbleBlock::Prey::EMPTY_CELL;
+    if (!cell.block) return prey == BubbleBlock::Prey::EmptyCell;
     if (cell.block->IsLayered()) return false;
-    if (cell.block->IsSpecial()) return prey == BubbleBlock::Prey::SPECIAL_BLOCK;
-    return cell.block->type == E_Blocktype::NORMAL && prey == BubbleBlock::Prey::NORMAL_BLOCK;
+    if (cell.block->IsSpecial()) return prey == BubbleBlock::Prey::Special;
+    return cell.block->type == E_Blocktype::NORMAL && prey == BubbleBlock::Prey::Normal;
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace Tolva {
 class BubbleBlock final : public BlockBase {
 public:
     /// What a bubble may spread onto, in the order that the board tries.
-    enum class Prey { EMPTY_CELL, NORMAL_BLOCK, SPECIAL_BLOCK };
+    enum class Prey { EmptyCell, Normal, Special };
 
     BubbleBlock();
 

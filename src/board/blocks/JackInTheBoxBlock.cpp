@@ -12,8 +12,8 @@ namespace {
 using Config = GameEngineConfig;
 
 /// How far a leaving truck drives, which takes it off any screen.
-constexpr float EXIT_DISTANCE = 1280;
-constexpr float EXIT_ACCELERATION = 1;
+constexpr float ExitDistance = 1280;
+constexpr float ExitAcceleration = 1;
 
 /// The truck in the cell, if it is taking its turn.
 const JackInTheBoxBlock* DrivingTruckIn(const BoardCell* cell) {
@@ -67,15 +67,15 @@ bool JackInTheBoxBlock::CanEnterNextTarget() const {
 void JackInTheBoxBlock::Collect() {
     if (_bAlreadyCollected || _bReachDeadEnd || GeneralState() == E_BlockState::READYTODISPOSE) return;
     ++_intCount;
-    PlaySound("sfx_obstacle_marrow_on");
-    _skin.Play(Facing("HIT"));
+    // First, so that the celebration of a collecting hit replaces it.
+    PlayHitAnimation();
     if (IsInAction()) return;
+    SetReady(true);
+    CheckPreCollect();
+}
 
-    if (CanEnterNextTarget()) {
-        SetReady(true);
-    } else {
-        StartPreCollectStep();
-    }
+void JackInTheBoxBlock::CheckPreCollect() {
+    if (!CanEnterNextTarget()) StartPreCollectStep();
 }
 
 bool JackInTheBoxBlock::Run() {
@@ -84,8 +84,7 @@ bool JackInTheBoxBlock::Run() {
     if (_bAlreadyCollected) {
         OnFinishStep2AnimationComplete();
     } else {
-        PlaySound("sfx_obstacle_marrow_move");
-        _skin.Play(Facing("MOVE"));
+        PlayMoveAnimation();
     }
     return true;
 }
@@ -141,7 +140,7 @@ bool JackInTheBoxBlock::Move() {
 /// Whether the driving trucks from `target` on wait for each other in a ring that includes this one.
 /// A ring further ahead is not this truck's affair: its members find it themselves.
 bool JackInTheBoxBlock::CheckDeadLockSituation(const BoardCell* target) const {
-    std::bitset<LevelLayout::CELL_COUNT> visited;
+    std::bitset<LevelLayout::CellCount> visited;
     while (target != boardcell) {
         const JackInTheBoxBlock* truck = DrivingTruckIn(target);
         if (!truck) return false;
@@ -191,7 +190,7 @@ void JackInTheBoxBlock::OnPreFinishStep1AnimationComplete() {
 }
 
 void JackInTheBoxBlock::OnPreFinishStep2AnimationComplete() {
-    _skin.Play(Facing("POP2"));
+    PlayCollectAnimation();
     PlaySound("sfx_obstacle_marrow_out");
     SetStableState();
 }
@@ -207,8 +206,8 @@ void JackInTheBoxBlock::OnFinishStep1AnimationComplete() {
 }
 
 void JackInTheBoxBlock::OnFinishStep2AnimationComplete() {
-    SetCustomTargetMove(Position() + Platform::ToVec2(_v2Direction) * EXIT_DISTANCE, Config::MERGE_VELOCITY,
-                        EXIT_ACCELERATION);
+    SetCustomTargetMove(Position() + Platform::ToVec2(_v2Direction) * ExitDistance, Config::MERGE_VELOCITY,
+                        ExitAcceleration);
     PlayThen(Facing("OUT"), &JackInTheBoxBlock::OnOutAnimationComplete);
 }
 
@@ -228,13 +227,32 @@ void JackInTheBoxBlock::PlayIdleAnimation() {
     _skin.Play(Facing(Property().animation_idle));
 }
 
+void JackInTheBoxBlock::PlayHitAnimation() {
+    PlaySound("sfx_obstacle_marrow_on");
+    _skin.Play(Facing("HIT"));
+}
+
+void JackInTheBoxBlock::PlayMoveAnimation() {
+    PlaySound("sfx_obstacle_marrow_move");
+    _skin.Play(Facing("MOVE"));
+}
+
 void JackInTheBoxBlock::PlayThen(std::string_view state, Continuation next) {
     _afterAnimation = next;
     if (!_skin.PlayOneShot(state)) OnAnimationComplete();
 }
 
 void JackInTheBoxBlock::OnAnimationComplete() {
-    if (const Continuation next = std::exchange(_afterAnimation, nullptr)) (this->*next)();
+    if (const Continuation next = std::exchange(_afterAnimation, nullptr)) {
+        (this->*next)();
+        return;
+    }
+    if (_bReachDeadEnd) return;
+    if (IsInAction()) {
+        PlayMoveAnimation();
+    } else {
+        BlockBase::OnAnimationComplete();
+    }
 }
 
 } // namespace Tolva

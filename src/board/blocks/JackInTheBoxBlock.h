@@ -27,6 +27,7 @@ public:
     bool Run();
     /// Drives one step without regard for other driving trucks; false at a dead end or without steps.
     bool Move();
+    void PlayCollectAnimation() { _skin.Play(Facing("POP2")); }
     void ClearCount() { _intCount = 0; }
 
     bool IsInAction() const { return GeneralState() == E_BlockState::OBSTACLEACTION; }
@@ -51,6 +52,7 @@ private:
     void CreateNewNormalBlockOnOldPosition(BoardCell& old);
 
     // Collected while parked: it celebrates, and leaves in the next obstacle turn.
+    void CheckPreCollect();
     void StartPreCollectStep();
     void OnPreFinishStep1AnimationComplete();
     void OnPreFinishStep2AnimationComplete();
@@ -65,6 +67,9 @@ private:
     std::string Facing(std::string_view name) const;
     /// Plays `state`, and goes on with `next` when it has ended.
     void PlayThen(std::string_view state, Continuation next);
+    void PlayHitAnimation();
+    void PlayMoveAnimation();
+    std::string GetPopAnimationName() const override { return Facing(Property().animation_pop) + "2"; }
     void OnAnimationComplete() override;
 
     Vec2Int _v2Direction{};

@@ -11,7 +11,7 @@ namespace Tolva {
 namespace {
 
 /// The skin's children for colours 1 to 5.
-constexpr std::array<std::string_view, 5> SUB_SKINS{"block_R", "block_Y", "block_G", "block_P", "block_B"};
+constexpr std::array<std::string_view, 5> SubSkins{"block_R", "block_Y", "block_G", "block_P", "block_B"};
 
 } // namespace
 
@@ -39,14 +39,14 @@ void NormalBlock::ShowColor() {
 }
 
 std::string_view NormalBlock::GetSubSkinName() const {
-    const bool hasOwnSkin = color >= 1 && color <= std::ssize(SUB_SKINS);
-    return SUB_SKINS[hasOwnSkin ? static_cast<size_t>(color) - 1 : 0];
+    const bool hasOwnSkin = color >= 1 && color <= std::ssize(SubSkins);
+    return SubSkins[hasOwnSkin ? static_cast<size_t>(color) - 1 : 0];
 }
 
 void NormalBlock::ActiveSkin(std::string_view name) {
     const SceneObject* skin = Skin();
     if (!skin) return;
-    for (const std::string_view subSkin : SUB_SKINS) {
+    for (const std::string_view subSkin : SubSkins) {
         if (SceneObject* child = skin->Find(subSkin)) child->SetActive(subSkin == name);
     }
 }

@@ -23,7 +23,7 @@ void SpecialBlockBase::SetPopByUser() {
 }
 
 void SpecialBlockBase::Fire() {
-    if (!boardcell || std::exchange(_bFired, true)) return;
+    if (!boardcell || std::exchange(_hasFired, true)) return;
     boardcell->GetBoard().OnSpecialPop(*boardcell, *this);
     isPopByUser = false;
 }

@@ -31,7 +31,7 @@ protected:
 
 private:
     const SpecialBlockPropertyBase& _specialProperty;
-    bool _bFired = false;
+    bool _hasFired = false;
 };
 
 } // namespace Tolva

@@ -10,7 +10,7 @@ namespace {
 
 using Config = GameEngineConfig;
 
-constexpr SpecialBlockPropertyBase TOY_BALL = [] {
+constexpr SpecialBlockPropertyBase ToyBallRecord = [] {
     SpecialBlockPropertyBase record;
     record.skinnamebase = "BOOMERANG";
     record.isDroppable = true;
@@ -26,7 +26,7 @@ ToyBallBlock* BallIn(const BoardCell& cell) {
 
 } // namespace
 
-ToyBallBlock::ToyBallBlock() : SpecialBlockBase(E_Blocktype::TOYBALL, TOY_BALL) {}
+ToyBallBlock::ToyBallBlock() : SpecialBlockBase(E_Blocktype::TOYBALL, ToyBallRecord) {}
 
 void ToyBallBlock::SetPopByLineRemove(bool /*isCarpet*/, Vec2Int sweep) {
     SetRoll(sweep, Config::MARBLE_ROLLING_COUNT);

@@ -6,7 +6,7 @@ namespace Tolva {
 namespace {
 
 /// Seconds; longer than a block's pop delay.
-constexpr float COVER_POP_TIME = 0.3F;
+constexpr float CoverPopTime = 0.3F;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void BlockLayeredBase::UpdateMe(float delta) {
 void BlockLayeredBase::SetPop() {
     if (!IsStableState() || health <= 0) return;
     _enumGeneralState = E_BlockLayeredState::POPPING;
-    _fStateTimer = COVER_POP_TIME;
+    _fStateTimer = CoverPopTime;
     if (!_property.animation_pop.empty()) _skin.PlayOneShot(Staged(_property.animation_pop));
     --health;
     PlayExternalPopAnimation();

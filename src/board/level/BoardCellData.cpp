@@ -8,12 +8,12 @@
 namespace Tolva {
 namespace {
 
-constexpr std::string_view UNUSED_CELL = "O";
+constexpr std::string_view UnusedCell = "O";
 
 // Values of a tile's parameters.
-constexpr int GENERATOR = 1;
-constexpr int BRINGDOWN_GENERATOR = 2;
-constexpr int BRINGDOWN_EXIT = 1;
+constexpr int PlainGenerator = 1;
+constexpr int BringdownGenerator = 2;
+constexpr int BringdownExit = 1;
 
 /// `kinds` are those of the letters from A on.
 template <class Kind>
@@ -25,7 +25,7 @@ Kind KindOfLetter(char letter, std::initializer_list<Kind> kinds) {
 } // namespace
 
 void BoardCellData::ParseData(std::string_view token) {
-    if (token == UNUSED_CELL) {
+    if (token == UnusedCell) {
         isNotUsing = true;
         return;
     }
@@ -58,11 +58,11 @@ void BoardCellData::ParseToken(std::string_view token) {
 }
 
 bool BoardCellData::IsGenerator() const {
-    return tileparam && (tileparam->S == GENERATOR || tileparam->S == BRINGDOWN_GENERATOR);
+    return tileparam && (tileparam->S == PlainGenerator || tileparam->S == BringdownGenerator);
 }
 
 bool BoardCellData::IsBringdownDestination() const {
-    return tileparam && tileparam->C == BRINGDOWN_EXIT;
+    return tileparam && tileparam->C == BringdownExit;
 }
 
 DropDirection BoardCellData::Direction() const {

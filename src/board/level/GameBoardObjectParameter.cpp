@@ -8,7 +8,7 @@ namespace {
 int ParseDigit(std::string_view piece) {
     if (piece.size() < 2) LevelText::Refuse(piece, "is a parameter without its digit");
     const char digit = piece[1];
-    return digit >= '0' && digit <= '9' ? digit - '0' : GameBoardObjectParameter::ABSENT;
+    return digit >= '0' && digit <= '9' ? digit - '0' : GameBoardObjectParameter::Absent;
 }
 
 } // namespace

@@ -8,12 +8,12 @@ namespace Tolva {
 
 /// The one-digit parameters of a board object. An absent one takes the default of the object's kind.
 struct GameBoardObjectParameter {
-    static constexpr int ABSENT = -1;
+    static constexpr int Absent = -1;
 
-    int L = ABSENT; ///< Health.
-    int C = ABSENT; ///< Colour.
-    int D = ABSENT; ///< Direction.
-    int S = ABSENT; ///< Distance, or a value special to the kind.
+    int L = Absent; ///< Health.
+    int C = Absent; ///< Colour.
+    int D = Absent; ///< Direction.
+    int S = Absent; ///< Distance, or a value special to the kind.
 
     /// Reads pieces such as "C3". A piece led by another letter is ignored, a later piece overwrites
     /// an earlier one, and a value that is no digit makes the parameter absent.

@@ -10,7 +10,7 @@
 namespace Tolva {
 namespace {
 
-/// The goals and, when there are exactly two parts, the star scores.
+/// The goals, then the star scores; those count only when there are exactly two parts.
 std::vector<std::string_view> SplitCondition(std::string_view condition) {
     return LevelText::Split(condition, '^');
 }
@@ -44,13 +44,13 @@ void GameLevelData::ParseTempData(const PacketGameInfo& gamedata) {
 
 void GameLevelData::ParseDropTable(std::string_view text) {
     const auto values = LevelText::Split(text, ',');
-    if (values.size() < COLOR_COUNT || values.size() == COLOR_COUNT + 1) {
+    if (values.size() < ColorCount || values.size() == ColorCount + 1) {
         LevelText::Refuse(text, "is not six or eight numbers");
     }
 
     drop_colors.clear();
     long long total = 0;
-    for (size_t index = 0; index < COLOR_COUNT; ++index) {
+    for (size_t index = 0; index < ColorCount; ++index) {
         const int weight = LevelText::ParseNumber(values[index]);
         total += weight;
         if (!std::in_range<int>(total)) LevelText::Refuse(text, "adds up to more than an integer holds");
@@ -60,9 +60,9 @@ void GameLevelData::ParseDropTable(std::string_view text) {
     }
     droptotal = drop_cumulative.back();
 
-    if (values.size() > COLOR_COUNT) {
-        bringdown_max = LevelText::ParseNumber(values[COLOR_COUNT]);
-        bringdown_prob = LevelText::ParseNumber(values[COLOR_COUNT + 1]);
+    if (values.size() > ColorCount) {
+        bringdown_max = LevelText::ParseNumber(values[ColorCount]);
+        bringdown_prob = LevelText::ParseNumber(values[ColorCount + 1]);
     }
 }
 
@@ -81,15 +81,15 @@ std::vector<std::shared_ptr<CollectData>> GameLevelData::GetCollectData() const 
         goals.back()->ParseData(text);
     }
 
-    constexpr std::string_view DEFAULT_SCORES = "10000-20000-30000";
-    const auto scores = LevelText::Split(parts.size() == 2 ? parts[1] : DEFAULT_SCORES, '-');
+    constexpr std::string_view DefaultScores = "10000-20000-30000";
+    const auto scores = LevelText::Split(parts.size() == 2 ? parts[1] : DefaultScores, '-');
     state.scores = std::vector<std::string>(scores.begin(), scores.end());
     return goals;
 }
 
 bool GameLevelData::hasIngameItemPermission(int order) const {
-    constexpr int BITS = 32;
-    return order >= 0 && order < BITS && ((static_cast<unsigned>(items) >> order) & 1U) != 0;
+    constexpr int BitCount = 32;
+    return order >= 0 && order < BitCount && ((static_cast<unsigned>(items) >> order) & 1U) != 0;
 }
 
 } // namespace Tolva

@@ -15,7 +15,7 @@ class CollectData;
 /// The level record. One is made for each start of a level and not changed after ParseTempData.
 class GameLevelData {
 public:
-    static constexpr size_t COLOR_COUNT = 6;
+    static constexpr size_t ColorCount = 6;
 
     /// Fills the record from a level that passed the validator; any other throws LevelFormatError.
     void ParseTempData(const PacketGameInfo& gamedata);
@@ -35,8 +35,8 @@ public:
     std::string powerup = "0000";
 
     /// The weights of colours 1 to 6, their running sums and their total.
-    std::array<int, COLOR_COUNT> drop_data{10, 10, 10, 10, 10, 10};
-    std::array<int, COLOR_COUNT> drop_cumulative{10, 20, 30, 40, 50, 60};
+    std::array<int, ColorCount> drop_data{10, 10, 10, 10, 10, 10};
+    std::array<int, ColorCount> drop_cumulative{10, 20, 30, 40, 50, 60};
     int droptotal = 60;
     /// The colours whose weight is above 0, ascending.
     std::vector<int> drop_colors;

@@ -1,10 +1,8 @@
 #include "board/level/LevelFile.h"
 
 #include "board/level/LevelText.h"
-#include "platform/core/Json.h"
+#include "data/JsonRecord.h"
 
-#include <cstdint>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace Tolva {
@@ -18,15 +16,10 @@ const Json* FindValue(const Json& file, const std::string& key) {
     return found == file.end() || found->is_null() ? nullptr : &*found;
 }
 
-bool FitsInt(const Json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
-}
-
 int ReadInt(const Json& file, const std::string& key) {
     const Json* value = FindValue(file, key);
     if (!value) return 0;
-    if (!FitsInt(*value)) LevelText::Refuse(key + ": not an integer");
+    if (!JsonRecord::Holds<int>(*value)) LevelText::Refuse(key + ": not an integer");
     return value->get<int>();
 }
 

@@ -11,12 +11,12 @@ namespace {
 
 using namespace LevelText;
 
-constexpr std::string_view GOLD_BAR_KEY = "C";
+constexpr std::string_view GoldBarKey = "C";
 
 void ParseCells(std::string_view text, LevelLayout& layout) {
     const auto tokens = Split(text, '-');
-    if (tokens.size() < LevelLayout::CELL_COUNT) {
-        Refuse(Platform::Format("{0} cells instead of {1}", tokens.size(), LevelLayout::CELL_COUNT));
+    if (tokens.size() < LevelLayout::CellCount) {
+        Refuse(Platform::Format("{0} cells instead of {1}", tokens.size(), LevelLayout::CellCount));
     }
     auto token = tokens.begin();
     for (const Vec2Int position : LevelLayout::TextOrder()) {
@@ -74,9 +74,9 @@ GeneratorEntryLayout ParseGeneratorEntry(std::string_view text) {
     entry.param = object.param;
     entry.maxcount = ParseNumber(parts[1]);
     entry.prob = ParseNumber(parts[2]);
-    if (entry.category == GeneratorEntryLayout::BLOCK) {
+    if (entry.category == GeneratorEntryLayout::BlockCategory) {
         entry.blocktype = BoardCellData::ConvertServerTokenToClientEnumForBlock(object.kind);
-    } else if (entry.category == GeneratorEntryLayout::COVER) {
+    } else if (entry.category == GeneratorEntryLayout::CoverCategory) {
         entry.blocklayeredtype = BoardCellData::ConvertServerTokenToClientEnumForBlockLayered(object.kind);
     }
     return entry;
@@ -140,23 +140,23 @@ LevelLayout LevelLayout::Parse(const PacketGameInfo& level) {
             ParseKeyedItems(level.system_data, GameEngineConfig::BOARD_SYSTEM_GENERATOR, ParseGenerator);
     });
     Within("mission_data",
-           [&] { layout.goldBars = ParseKeyedItems(level.mission_data, GOLD_BAR_KEY, ParseGoldBars); });
+           [&] { layout.goldBars = ParseKeyedItems(level.mission_data, GoldBarKey, ParseGoldBars); });
     return layout;
 }
 
 bool LevelLayout::IsOnGrid(Vec2Int position) {
-    return position.x >= 0 && position.x < COLUMNS && position.y >= 0 && position.y < ROWS;
+    return position.x >= 0 && position.x < Columns && position.y >= 0 && position.y < Rows;
 }
 
 size_t LevelLayout::IndexOf(Vec2Int position) {
-    return static_cast<size_t>(position.x) + static_cast<size_t>(position.y) * COLUMNS;
+    return static_cast<size_t>(position.x) + static_cast<size_t>(position.y) * Columns;
 }
 
-const std::array<Vec2Int, LevelLayout::CELL_COUNT>& LevelLayout::TextOrder() {
+const std::array<Vec2Int, LevelLayout::CellCount>& LevelLayout::TextOrder() {
     static const auto order = [] {
-        std::array<Vec2Int, CELL_COUNT> positions;
+        std::array<Vec2Int, CellCount> positions;
         for (int token = 0; Vec2Int & position : positions) {
-            position = IngameUtility::ReverseYBoardCoordinate(token / ROWS, token % ROWS);
+            position = IngameUtility::ReverseYBoardCoordinate(token / Rows, token % Rows);
             ++token;
         }
         return positions;

@@ -31,10 +31,10 @@ struct BeltLayout {
 
 /// One thing that a generator may make.
 struct GeneratorEntryLayout {
-    static constexpr char BLOCK = 'B';
-    static constexpr char COVER = 'L';
+    static constexpr char BlockCategory = 'B';
+    static constexpr char CoverCategory = 'L';
 
-    char category = 0; ///< An entry that is neither BLOCK nor COVER never produces.
+    char category = 0; ///< An entry that is neither BlockCategory nor CoverCategory never produces.
     E_Blocktype blocktype = E_Blocktype::NONE;
     E_BlockLayeredType blocklayeredtype = E_BlockLayeredType::NONE;
     OptionalParameter param;
@@ -57,9 +57,9 @@ struct GoldBarsLayout {
 /// The board, system and mission texts of a level, parsed. The validator checks this record and the
 /// board is built from it, so the two cannot read a file differently.
 struct LevelLayout {
-    static constexpr int COLUMNS = GameEngineConfig::MAX_BOARD_COLUMN;
-    static constexpr int ROWS = GameEngineConfig::MAX_BOARD_ROW;
-    static constexpr size_t CELL_COUNT = size_t{COLUMNS} * ROWS;
+    static constexpr int Columns = GameEngineConfig::MAX_BOARD_COLUMN;
+    static constexpr int Rows = GameEngineConfig::MAX_BOARD_ROW;
+    static constexpr size_t CellCount = size_t{Columns} * Rows;
 
     /// Throws LevelFormatError for a text that breaks the grammar.
     static LevelLayout Parse(const PacketGameInfo& level);
@@ -68,11 +68,11 @@ struct LevelLayout {
     /// The place in `cells` of a position on the grid.
     static size_t IndexOf(Vec2Int position);
     /// Every position in the order of the cell text: columns from the left, each from the top down.
-    static const std::array<Vec2Int, CELL_COUNT>& TextOrder();
+    static const std::array<Vec2Int, CellCount>& TextOrder();
 
     const BoardCellData& At(Vec2Int position) const { return cells[IndexOf(position)]; }
 
-    std::array<BoardCellData, CELL_COUNT> cells;
+    std::array<BoardCellData, CellCount> cells;
     std::vector<PresetLayout> presets;
     std::vector<BeltLayout> belts;
     std::vector<GeneratorLayout> generators;

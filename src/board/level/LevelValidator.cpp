@@ -12,7 +12,7 @@ namespace Tolva {
 namespace {
 
 using LevelText::Within;
-using CellSet = std::bitset<LevelLayout::CELL_COUNT>;
+using CellSet = std::bitset<LevelLayout::CellCount>;
 
 [[noreturn]] void RefuseCell(Vec2Int position, std::string_view fault) {
     LevelText::Refuse(LevelText::CellName(position) + ": " + std::string(fault));
@@ -56,7 +56,7 @@ CellSet CheckPlates(const LevelLayout& layout) {
         // A plate that is written into a cell of an earlier one is removed before it spreads out.
         if (layout.At(anchor).blocktype != E_Blocktype::BIGPLATE || taken[LevelLayout::IndexOf(anchor)])
             continue;
-        for (const Vec2Int step : BigPlateBlock::FOOTPRINT) {
+        for (const Vec2Int step : BigPlateBlock::Footprint) {
             if (!LevelLayout::IsOnGrid(anchor + step)) RefuseCell(anchor, "a plate off the grid");
             RequireFloor(layout, anchor + step, "a plate");
             taken.set(LevelLayout::IndexOf(anchor + step));
@@ -102,7 +102,7 @@ void CheckGoldBars(const LevelLayout& layout) {
     for (const GoldBarsLayout& group : layout.goldBars) {
         for (const Vec2Int pivot : group.pivots) {
             if (group.size.x < 1 || group.size.y < 1) RefuseCell(pivot, "a gold bar without cells");
-            const bool fits = group.size.x <= LevelLayout::COLUMNS - pivot.x && group.size.y <= pivot.y + 1;
+            const bool fits = group.size.x <= LevelLayout::Columns - pivot.x && group.size.y <= pivot.y + 1;
             if (!fits) RefuseCell(pivot, "a gold bar off the grid");
         }
     }

@@ -12,7 +12,7 @@ BoardPiece::BoardPiece(const PiecePropertyBase& record, float depthOffset)
 void BoardPiece::SetParam(const OptionalParameter& param) {
     if (!param) return;
     const auto given = [](int value, int fallback) {
-        return value == GameBoardObjectParameter::ABSENT ? fallback : value;
+        return value == GameBoardObjectParameter::Absent ? fallback : value;
     };
     health = given(param->L, _pieceRecord.default_level);
     color = given(param->C, _pieceRecord.default_color);

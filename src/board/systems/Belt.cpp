@@ -17,7 +17,7 @@ namespace Tolva {
 namespace {
 
 /// Behind the tiles, which let it show through.
-constexpr float PIECE_DEPTH = -1;
+constexpr float PieceDepth = -1;
 
 struct PieceAngle {
     char previous;
@@ -26,7 +26,7 @@ struct PieceAngle {
 };
 
 /// A corner joins two sides of its cell whichever way it runs, so two pairs share each angle.
-constexpr std::array<PieceAngle, 12> PIECE_ANGLES{{
+constexpr std::array<PieceAngle, 12> PieceAngles{{
     // clang-format off
     {'R', 'R', 0}, {'L', 'L', -180}, {'U', 'U', 90}, {'D', 'D', -90},
     {'R', 'D', 0}, {'U', 'L', 0},
@@ -37,7 +37,7 @@ constexpr std::array<PieceAngle, 12> PIECE_ANGLES{{
 }};
 
 float AngleOfPiece(char previous, char current) {
-    for (const PieceAngle& piece : PIECE_ANGLES) {
+    for (const PieceAngle& piece : PieceAngles) {
         if (piece.previous == previous && piece.current == current) return piece.degrees;
     }
     return 0;
@@ -69,15 +69,13 @@ void Belt::SetBeltSkin(const BoardCell& cell, char previous, char current) {
 
     SceneObject& piece = resource->ResourceSceneObject()->Instantiate();
     GameBoardDisplayManager::Instance().AddTileObject(piece);
-    piece.localPosition = Platform::WithZ(cell.DisplayPosition(), PIECE_DEPTH);
+    piece.localPosition = Platform::WithZ(cell.DisplayPosition(), PieceDepth);
     piece.localRotation = AngleOfPiece(previous, current);
     _listGoSkins.emplace_back(&piece);
 }
 
 void Belt::SetOpenBeltWarpPosition(const BoardCell& first, char letter) {
-    constexpr Vec2 CELL_SIZE{GameEngineConfig::BOARDCELL_WIDTH, GameEngineConfig::BOARDCELL_HEIGHT};
-    _v2OpenBeltWarpPosition =
-        first.DisplayPosition() - Platform::ToVec2(BeltLayout::StepOf(letter)) * CELL_SIZE;
+    _v2OpenBeltWarpPosition = first.PositionAt(-BeltLayout::StepOf(letter));
 }
 
 void Belt::Run() {

@@ -14,11 +14,11 @@
 namespace Tolva {
 namespace {
 
-constexpr int PERCENT = 100;
+constexpr int Percent = 100;
 /// In front of the dispenser.
-constexpr float EFFECT_DEPTH = -10;
+constexpr float EffectDepth = -10;
 /// From the first icon's middle to the last one's, in the units of the icons.
-constexpr float ICON_SPREAD = 52;
+constexpr float IconSpread = 52;
 
 struct IconObject {
     std::string_view icon;
@@ -26,7 +26,7 @@ struct IconObject {
 };
 
 /// An icon name that is not listed, such as one with a colour, shows nothing.
-constexpr std::array<IconObject, 16> ICON_OBJECTS{{
+constexpr std::array<IconObject, 16> IconObjects{{
     {"NORMAL", "Goal_blue"},
     {"WILD", "Goal_5x1wild"},
     {"BRINGDOWN", "Goal_bringdown"},
@@ -59,7 +59,7 @@ std::string Generator::GeneratorProb::GetIconPrefabString() const {
     if (!record) record = Properties::Of(blocklayeredtype);
 
     std::string name(record ? record->iconnamebase : "");
-    if (param && param->C != GameBoardObjectParameter::ABSENT) name += "_" + std::to_string(param->C);
+    if (param && param->C != GameBoardObjectParameter::Absent) name += "_" + std::to_string(param->C);
     return name;
 }
 
@@ -89,10 +89,10 @@ void Generator::Destroy() {
 
 // The dispenser always hangs above its cell; only the effect turns with the drop direction.
 void Generator::SetSkins() {
-    const Vec2 above = _bc->DisplayPosition() + Vec2{0, GameEngineConfig::BOARDCELL_HEIGHT};
+    const Vec2 above = _bc->PositionAt({0, 1});
     _effect.Borrow("GENERATORACTION", E_DPLAYER::OUTEREFFECT);
     _effect.SetRotation(AngleOf(_bc->dropDirection));
-    _effect.Place(above, EFFECT_DEPTH);
+    _effect.Place(above, EffectDepth);
 
     _art.Borrow("PRODUCE", E_DPLAYER::OUTEREFFECT);
     _art.Animate("Produce");
@@ -108,18 +108,18 @@ void Generator::ShowIcons() {
 
     std::vector<SceneObject*> shown;
     for (const GeneratorProb& entry : _listProb) {
-        const auto* row = std::ranges::find(ICON_OBJECTS, entry.GetIconPrefabString(), &IconObject::icon);
-        SceneObject* icon = row == ICON_OBJECTS.end() ? nullptr : window->Find(row->object);
+        const auto* row = std::ranges::find(IconObjects, entry.GetIconPrefabString(), &IconObject::icon);
+        SceneObject* icon = row == IconObjects.end() ? nullptr : window->Find(row->object);
         if (icon && std::ranges::find(shown, icon) == shown.end()) shown.push_back(icon);
     }
 
     // Several icons share the window side by side, each overlapping the one before.
     const auto gaps = static_cast<float>(shown.size()) - 1;
-    float x = gaps > 0 ? -ICON_SPREAD / 2 : 0;
+    float x = gaps > 0 ? -IconSpread / 2 : 0;
     for (SceneObject* icon : shown) {
         icon->SetActive(true);
         icon->localPosition.x = x;
-        x += ICON_SPREAD / std::max(gaps, 1.0F);
+        x += IconSpread / std::max(gaps, 1.0F);
     }
 }
 
@@ -134,13 +134,13 @@ BlockBase* Generator::GenerateBlock() {
         return GameBoardManager::Instance().AllocBlock(bringdownProb->blocktype, bringdownProb->param);
     }
 
-    const int draw = Platform::GameRandom().Range(0, PERCENT);
+    const int draw = Platform::GameRandom().Range(0, Percent);
     long long sum = 0;
     for (GeneratorProb& entry : _listProb) {
         sum += entry.prob;
         if (sum < draw) continue;
         if (entry.remaincount < 1) return nullptr;
-        if (entry.category == GeneratorProb::BLOCK || entry.category == GeneratorProb::COVER)
+        if (entry.category == GeneratorProb::BlockCategory || entry.category == GeneratorProb::CoverCategory)
             return Produce(entry);
     }
     return nullptr;
@@ -150,7 +150,8 @@ BlockBase* Generator::Produce(GeneratorProb& entry) {
     if (!FilterBlock(entry.blocktype)) return nullptr;
     --entry.remaincount;
     GameBoardManager& objects = GameBoardManager::Instance();
-    if (entry.category == GeneratorProb::BLOCK) return objects.AllocBlock(entry.blocktype, entry.param);
+    if (entry.category == GeneratorProb::BlockCategory)
+        return objects.AllocBlock(entry.blocktype, entry.param);
 
     // Whatever cover the entry names: ice is the only one that can fall.
     BlockBase* block = objects.AllocBlock(E_Blocktype::NORMAL);

@@ -12,10 +12,10 @@ namespace Tolva {
 namespace {
 
 /// Over the tiles and under their layers.
-constexpr float BAR_DEPTH = -300;
+constexpr float BarDepth = -300;
 
-constexpr std::array UNCOVERING_EVENTS{E_BoardCellEvent::TILELAYERED_REMOVED,
-                                       E_BoardCellEvent::JACKINTHEBOX_REMOVED};
+constexpr std::array UncoveringEvents{E_BoardCellEvent::TILELAYERED_REMOVED,
+                                      E_BoardCellEvent::JACKINTHEBOX_REMOVED};
 
 bool HidesBar(const BoardCell* cell) {
     return cell->tile->IsLayered() || (cell->block && cell->block->type == E_Blocktype::JACKINTHEBOX);
@@ -39,7 +39,7 @@ void GoldBar::LieUnder(BoardCell& cell) {
     if (!cell.isUsing) return;
 
     _listBoardCells.push_back(&cell);
-    for (const E_BoardCellEvent event : UNCOVERING_EVENTS) {
+    for (const E_BoardCellEvent event : UncoveringEvents) {
         cell.AddEventListner(event, this,
                              [this](BoardCell&, const BoardCellEventData&) { OnCoverRemoved(); });
     }
@@ -49,9 +49,8 @@ void GoldBar::SetSkin() {
     _skin.Borrow("HIDDEN", E_DPLAYER::TILE);
     _skin.Animate("HIDDEN");
     _skin.Play(Platform::Format("HIDDENIDLE_{0}X{1}", _v2Size.x, _v2Size.y));
-    const Vec2 toCentre =
-        Platform::ToVec2({_v2Size.x - 1, 1 - _v2Size.y}) * GameEngineConfig::BOARDCELL_HEIGHT / 2;
-    _skin.Place(_pivot->DisplayPosition() + toCentre, BAR_DEPTH);
+    const Vec2 farCorner = _pivot->PositionAt({_v2Size.x - 1, 1 - _v2Size.y});
+    _skin.Place((_pivot->DisplayPosition() + farCorner) / 2, BarDepth);
 }
 
 Vec3 GoldBar::GetWorldPosition() const {
@@ -81,7 +80,7 @@ void GoldBar::Clear() {
 void GoldBar::Destroy() {
     _skin.Release();
     for (BoardCell* cell : _listBoardCells) {
-        for (const E_BoardCellEvent event : UNCOVERING_EVENTS) cell->RemoveEventListener(event, this);
+        for (const E_BoardCellEvent event : UncoveringEvents) cell->RemoveEventListener(event, this);
     }
     _listBoardCells.clear();
     for (BoardCell* cell : _pivot->GetBoard().Cells()) {

@@ -8,7 +8,7 @@
 namespace Tolva {
 namespace {
 
-constexpr int CARPET_SCORE = 200;
+constexpr int CarpetScore = 200;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void TileBase::SetCarpet() {
     AttachTileLayered(carpet);
     carpet.PlayMakeAnimation();
     carpet.PlayMakeSound();
-    GameState::Instance().CurrentScore += CARPET_SCORE;
+    GameState::Instance().CurrentScore += CarpetScore;
 }
 
 void TileBase::SetPop() {

@@ -39,7 +39,7 @@ void TileLayeredBase::SetPoppingState() {
     _enumGeneralState = E_TileLayeredState::POPPING;
     _fStateTimer = GameEngineConfig::POP_DELAY_TIME;
     if (!_property.animation_pop.empty()) _skin.PlayOneShot(GetPopAnimationName());
-    if (_property.SFX_POP == E_SoundType::OBSTACLE_GLASS_POP) PlaySound("sfx_obstacle_grass_tile_break");
+    PlayPopSound();
     --health;
 }
 
@@ -71,11 +71,19 @@ void TileLayeredBase::PlayIdleAnimation() {
 }
 
 void TileLayeredBase::PlayMakeAnimation() {
-    _skin.PlayOneShot(Prefixed(_property.animation_make));
+    _skin.PlayOneShot(GetMakeAnimationName());
+}
+
+void TileLayeredBase::PlayPopSound() const {
+    if (_property.SFX_POP == E_SoundType::OBSTACLE_GLASS_POP) PlaySound("sfx_obstacle_grass_tile_break");
 }
 
 void TileLayeredBase::PlayMakeSound() const {
     if (_property.SFX_MAKE == E_SoundType::OBSTACLE_CARPET_MAKE) PlaySound("sfx_obstacle_carpet");
+}
+
+std::string TileLayeredBase::GetMakeAnimationName() const {
+    return PrefixedIfSkeletal(_property.animation_make);
 }
 
 std::string TileLayeredBase::GetPopAnimationName() const {

@@ -46,11 +46,13 @@ protected:
     virtual void SetPoppingState();
     virtual std::string GetPopAnimationName() const;
     virtual std::string GetIdleAnimationName() const;
+    virtual std::string GetMakeAnimationName() const;
 
 private:
     void SetPoppingStateComplete();
     void OnAnimationComplete() override;
     void PlayIdleAnimation();
+    void PlayPopSound() const;
 
     const TileLayeredPropertyBase& _property;
     E_TileLayeredState _enumGeneralState = E_TileLayeredState::STABLE;

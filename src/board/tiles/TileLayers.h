@@ -19,6 +19,9 @@ private:
 class CarpetTileLayered final : public TileLayeredBase {
 public:
     CarpetTileLayered();
+
+private:
+    std::string GetMakeAnimationName() const override { return Prefixed(Property().animation_make); }
 };
 
 } // namespace Tolva

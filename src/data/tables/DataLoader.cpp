@@ -4,6 +4,7 @@
 #include "data/JsonRecord.h"
 #include "framework/Global.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/util/EngineAssist.h"
 #include "framework/util/TypeAsist.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
@@ -107,7 +108,12 @@ static void VisitFields(SoundDataSerializable& file, auto visit) {
 }
 
 namespace DataLoader {
+
 namespace {
+
+constexpr std::string_view GameDataPath = "Game/";
+constexpr std::string_view LocalizationDataPath = "Localization/";
+constexpr std::string_view SoundDataPath = "Sound/";
 
 template <class T>
 std::unique_ptr<T> Load(const std::string& name) {
@@ -124,15 +130,15 @@ std::unique_ptr<T> Load(const std::string& name) {
 } // namespace
 
 std::string GetGameDataPath(std::string_view fileName) {
-    return "Game/" + std::string(fileName);
+    return EngineAssist::CombinePath(GameDataPath, fileName);
 }
 
 std::string GetLocalizationDataPath(std::string_view fileName) {
-    return "Localization/" + std::string(fileName);
+    return EngineAssist::CombinePath(LocalizationDataPath, fileName);
 }
 
 std::string GetSoundDataPath(std::string_view fileName) {
-    return "Sound/" + std::string(fileName);
+    return EngineAssist::CombinePath(SoundDataPath, fileName);
 }
 
 template <class Row>

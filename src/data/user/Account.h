@@ -25,6 +25,8 @@ public:
     void SyncJewelLogDatas(std::vector<JewelLogData> log) { Change().jewelLogDatas = std::move(log); }
     /// The stored items without their user ids.
     std::vector<UserItemData> SyncToUserItems() const;
+    const std::vector<ItemLogData>& SyncToItemLogDatas() const { return Data().itemLogDatas; }
+    const std::vector<JewelLogData>& SyncToJewelLogDatas() const { return Data().jewelLogDatas; }
 
     void SetUserID(std::uint32_t id) { Change().user.id = id; }
     void SetCreated(std::string stamp) { Change().user.created = std::move(stamp); }

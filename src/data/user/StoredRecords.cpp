@@ -4,7 +4,7 @@
 
 namespace Tolva {
 
-// The keys and their order are the format of every save in existence.
+// These keys are the save format: renaming one loses that field of every player's save.
 
 static void VisitFields(UserItemData& data, auto visit) {
     visit("user_id", data.user_id);

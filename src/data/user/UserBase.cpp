@@ -42,7 +42,7 @@ void UserBase::GetData() {
 }
 
 void UserBase::SetData() {
-    _isValueChange = false;
+    Initialize();
     Store().SetString(PreferenceKey(_key), SecurityAsist::EncryptString(ToJson()));
     Store().Save();
 }

@@ -24,6 +24,11 @@ public:
     virtual void Save(bool isHard);
     /// Writes the record when it has changed.
     void SaveImmediately();
+    /// Loads the stored entry again over the present values.
+    void Init() { GetData(); }
+    /// Counts the record as unchanged without writing it.
+    void Initialize() { _isValueChange = false; }
+
     /// Every frame.
     virtual void OnUpdate() {}
     /// For diagnostics.

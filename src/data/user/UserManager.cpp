@@ -24,8 +24,8 @@ void UserManager::ConvertLocalDataToUserData() {
     const Account& account = _records->account;
     const std::vector<UserItemData> items = account.SyncToUserItems();
     _items.assign(items.begin(), items.end());
-    ItemLogDatas = account.Data().itemLogDatas;
-    JewelLogDatas = account.Data().jewelLogDatas;
+    ItemLogDatas = account.SyncToItemLogDatas();
+    JewelLogDatas = account.SyncToJewelLogDatas();
 }
 
 void UserManager::OnAppEnd() {

@@ -25,7 +25,12 @@ struct KavoroAnimationManager::KavoroAnimator {
 
     bool HasPlayedThrough() const { return animator->IsLive() && animator->NormalizedTime() > 1; }
 
-    void CallPersistent() {
+    void StopCurrentKinema() const { animator->SetEnabled(false); }
+
+    /// Calls the one-shot callback unless it has been called.
+    void ParameterCallBack() { oneShot.CallOnce(); }
+
+    void PersistentCallback() {
         if (!std::exchange(isPersistentArmed, false)) return;
         const std::vector<Callback<>> registered = persistent;
         for (const Callback<>& callback : registered) callback();
@@ -41,12 +46,12 @@ bool CanPlay(const Animator* animator) {
 } // namespace
 
 void KavoroAnimationManager::OnCreate() {
-    Platform::StartRoutine(*this, WatchPlays());
+    Platform::StartRoutine(*this, PlayKinemaRoutine());
 }
 
 void KavoroAnimationManager::PlayKinema(Animator* animator, std::string_view state, Callback<> callback) {
     if (!StartState(animator, state)) return;
-    const auto wrapper = callback ? Instance().FindOrAdd(*animator) : Find(animator);
+    const auto wrapper = callback ? Instance().GetTargetAnimatorInternal(*animator) : Find(animator);
     if (!wrapper) return;
 
     if (callback) wrapper->oneShot = std::move(callback);
@@ -56,7 +61,7 @@ void KavoroAnimationManager::PlayKinema(Animator* animator, std::string_view sta
         wrapper->watchNumber = ++self._lastWatchNumber;
         self._watches.push_back({wrapper, wrapper->watchNumber, Platform::TheClock().FrameCount()});
     }
-    self.DropWhenIdle(*wrapper);
+    self.CheckAndClearSelf(*wrapper);
 }
 
 void KavoroAnimationManager::PlayKinemaLoop(Animator* animator, std::string_view state) {
@@ -66,13 +71,13 @@ void KavoroAnimationManager::PlayKinemaLoop(Animator* animator, std::string_view
 
     wrapper->isPersistentArmed = false;
     wrapper->watchNumber = 0;
-    Instance().DropWhenIdle(*wrapper);
+    Instance().CheckAndClearSelf(*wrapper);
 }
 
 bool KavoroAnimationManager::StartState(Animator* animator, std::string_view state) {
     if (!CanPlay(animator)) return false;
     if (const auto wrapper = Find(animator); wrapper && wrapper->oneShot) {
-        wrapper->oneShot.CallOnce();
+        wrapper->ParameterCallBack();
         // The callback may have given the skin back.
         if (!CanPlay(animator)) return false;
     }
@@ -83,14 +88,14 @@ bool KavoroAnimationManager::StartState(Animator* animator, std::string_view sta
 
 void KavoroAnimationManager::StopKinema(Animator* animator) {
     if (!animator) return;
-    animator->SetEnabled(false);
+    Instance().GetTargetAnimatorInternal(*animator)->StopCurrentKinema();
     ClearAnimator(animator);
 }
 
 void KavoroAnimationManager::AddPersistentCompleteCallBack(Animator* animator, const Tracked& owner,
                                                            std::function<void()> callback) {
     if (!animator) return;
-    const auto wrapper = Instance().FindOrAdd(*animator);
+    const auto wrapper = Instance().GetTargetAnimatorInternal(*animator);
     const auto isOwners = [&](const Callback<>& other) { return other.IsOwnedBy(owner); };
     if (std::ranges::none_of(wrapper->persistent, isOwners))
         wrapper->persistent.emplace_back(owner, std::move(callback));
@@ -101,7 +106,7 @@ void KavoroAnimationManager::RemovePersistentCompleteCallBack(Animator* animator
     if (!wrapper) return;
     std::erase_if(wrapper->persistent,
                   [&](const Callback<>& callback) { return !callback || callback.IsOwnedBy(owner); });
-    Instance().DropWhenIdle(*wrapper);
+    Instance().CheckAndClearSelf(*wrapper);
 }
 
 void KavoroAnimationManager::ClearAnimator(const Animator* animator) {
@@ -122,13 +127,13 @@ std::shared_ptr<KavoroAnimationManager::KavoroAnimator> KavoroAnimationManager::
     return nullptr;
 }
 
-std::shared_ptr<KavoroAnimationManager::KavoroAnimator> KavoroAnimationManager::FindOrAdd(
+std::shared_ptr<KavoroAnimationManager::KavoroAnimator> KavoroAnimationManager::GetTargetAnimatorInternal(
     Animator& animator) {
     if (auto wrapper = Find(&animator)) return wrapper;
     return _dictAnimator[&animator] = std::make_shared<KavoroAnimator>(animator);
 }
 
-void KavoroAnimationManager::DropWhenIdle(KavoroAnimator& wrapper) {
+void KavoroAnimationManager::CheckAndClearSelf(KavoroAnimator& wrapper) {
     if (!wrapper.oneShot && wrapper.persistent.empty()) Drop(wrapper);
 }
 
@@ -140,7 +145,7 @@ void KavoroAnimationManager::Drop(KavoroAnimator& wrapper) {
     _dictAnimator.erase(wrapper.key);
 }
 
-Routine KavoroAnimationManager::WatchPlays() {
+Routine KavoroAnimationManager::PlayKinemaRoutine() {
     const auto isStale = [](const Watch& watch) { return watch.number != watch.wrapper->watchNumber; };
     while (true) {
         co_yield NextFrame{};
@@ -160,11 +165,11 @@ void KavoroAnimationManager::Poll(std::shared_ptr<KavoroAnimator> wrapper) {
     }
     if (!wrapper->HasPlayedThrough()) return;
 
-    wrapper->oneShot.CallOnce();
-    wrapper->CallPersistent();
+    wrapper->ParameterCallBack();
+    wrapper->PersistentCallback();
     if (wrapper->AwaitsEnd()) return; // A callback has started the next play.
     wrapper->watchNumber = 0;
-    DropWhenIdle(*wrapper);
+    CheckAndClearSelf(*wrapper);
 }
 
 } // namespace Tolva

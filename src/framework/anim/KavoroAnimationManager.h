@@ -53,13 +53,13 @@ private:
     };
 
     static std::shared_ptr<KavoroAnimator> Find(const Platform::Animator* animator);
-    std::shared_ptr<KavoroAnimator> FindOrAdd(Platform::Animator& animator);
+    std::shared_ptr<KavoroAnimator> GetTargetAnimatorInternal(Platform::Animator& animator);
     /// Settles the previous play and starts the state. False when the animator cannot play.
     static bool StartState(Platform::Animator* animator, std::string_view state);
-    void DropWhenIdle(KavoroAnimator& wrapper);
+    void CheckAndClearSelf(KavoroAnimator& wrapper);
     void Drop(KavoroAnimator& wrapper);
 
-    Routine WatchPlays();
+    Routine PlayKinemaRoutine();
     void Poll(std::shared_ptr<KavoroAnimator> wrapper);
 
     std::unordered_map<const Platform::Animator*, std::shared_ptr<KavoroAnimator>> _dictAnimator;

@@ -10,15 +10,20 @@ constexpr int Growth = 2;
 
 } // namespace
 
-FastPool::FastPool(std::shared_ptr<const Platform::Template> source, SceneObject* parent, int preloadCount,
-                   bool dontDestroy)
-    : _source(std::move(source)), _parent(parent), _preloadCount(preloadCount), _dontDestroy(dontDestroy) {
-    if (IsValid()) MakeClones(preloadCount);
+FastPool::FastPool(std::shared_ptr<const Platform::Template> source, SceneObject* parent,
+                   PoolSettings settings)
+    : _source(std::move(source)), _parent(parent), _settings(settings) {
+    if (!IsValid()) return;
+    if (settings.WarmOnLoad) {
+        _warmCopy = &_source->Instantiate(_parent);
+        _warmCopy->SetActive(false);
+    }
+    MakeClones(settings.PreloadCount);
 }
 
 void FastPool::MakeClones(int count) {
     for (int i = 0; i < count; ++i) {
-        SceneObject& clone = _source->Instantiate(_parent);
+        SceneObject& clone = _warmCopy ? _warmCopy->Clone(_parent) : _source->Instantiate(_parent);
         clone.SetActive(false);
         _cache.emplace_back(&clone);
     }
@@ -28,7 +33,7 @@ SceneObject* FastPool::FastInstantiate(const ClonePlacement& placement) {
     if (!IsValid()) return nullptr;
     std::erase_if(_cache, [](const SceneObject* clone) { return !clone || clone->IsDoomed(); });
     if (_cache.empty()) {
-        _preloadCount += Growth;
+        _settings.PreloadCount += Growth;
         MakeClones(Growth);
     }
     SceneObject& clone = *_cache.back();
@@ -38,7 +43,7 @@ SceneObject* FastPool::FastInstantiate(const ClonePlacement& placement) {
     clone.SetWorldPosition(placement.position);
     clone.localRotation = placement.rotation;
     clone.SetActive(placement.active);
-    for (IFastPoolItem* item : Listeners(clone)) item->OnFastInstantiate(ID(), _dontDestroy);
+    for (IFastPoolItem* item : Listeners(clone)) item->OnFastInstantiate(ID(), _settings.DontDestroy);
     return &clone;
 }
 
@@ -67,6 +72,7 @@ void FastPool::ClearCache() {
     for (SceneObject* clone : std::exchange(_cache, {})) {
         if (clone) clone->Destroy();
     }
+    if (_warmCopy) _warmCopy->Destroy();
     _source.reset();
 }
 

@@ -38,19 +38,25 @@ struct ClonePlacement {
     bool active = true;
 };
 
+/// How a pool is filled and how long it lasts.
+struct PoolSettings {
+    int PreloadCount = 0;     ///< Clones made at once; it rises as the pool grows.
+    int Capacity = 0;         ///< The size that its maker expects. It sets no limit.
+    bool WarmOnLoad = true;   ///< Clones are made from an inactive copy of the template that the pool keeps.
+    bool DontDestroy = false; ///< The pool is kept for the run.
+};
+
 /// A general pool: clones of one template on a stack, the one returned last on top.
 class FastPool {
 public:
-    FastPool(std::shared_ptr<const Platform::Template> source, SceneObject* parent, int preloadCount,
-             bool dontDestroy);
+    FastPool(std::shared_ptr<const Platform::Template> source, SceneObject* parent, PoolSettings settings);
 
     PoolItemNotificationType NotificationType = PoolItemNotificationType::Interface;
 
     PoolId ID() const { return _source.get(); }
     /// False once the cache has been cleared.
     bool IsValid() const { return _source != nullptr; }
-    bool DontDestroy() const { return _dontDestroy; }
-    int PreloadCount() const { return _preloadCount; }
+    const PoolSettings& Settings() const { return _settings; }
     int Cached() const { return static_cast<int>(_cache.size()); }
 
     /// Takes a clone, making two more when none is left. Null for a pool that is not valid.
@@ -66,8 +72,8 @@ private:
 
     std::shared_ptr<const Platform::Template> _source;
     Ref<SceneObject> _parent;
-    int _preloadCount;
-    bool _dontDestroy;
+    PoolSettings _settings;
+    Ref<SceneObject> _warmCopy;
     std::vector<Ref<SceneObject>> _cache;
 };
 

@@ -6,11 +6,15 @@
 
 namespace Tolva::Resource::Factory {
 
-FastPool* FastPoolFactory::CreatePool(const Source& source, int preloadCount, bool dontDestroy) {
+SceneObject& FastPoolFactory::CreatePoolFactory(const Platform::Template& source) const {
+    return SceneObject::Create(std::string(source.Name()), _root);
+}
+
+FastPool* FastPoolFactory::CreatePoolC(const Source& source, PoolSettings settings) {
     if (!source) return nullptr;
     if (FastPool* existing = GetPool(source.get())) return existing;
-    SceneObject& container = SceneObject::Create(std::string(source->Name()), _root);
-    Entry entry{&container, FastPool(source, &container, preloadCount, dontDestroy)};
+    SceneObject& container = CreatePoolFactory(*source);
+    Entry entry{&container, FastPool(source, &container, settings)};
     return &_pools.emplace(source.get(), std::move(entry)).first->second.pool;
 }
 
@@ -48,7 +52,7 @@ void FastPoolFactory::DestroyPool(PoolId instanceID) {
 void FastPoolFactory::DestroyPools(bool isClearAll) {
     std::vector<PoolId> doomed;
     for (const auto& [id, entry] : _pools) {
-        if (isClearAll || !entry.pool.DontDestroy()) doomed.push_back(id);
+        if (isClearAll || !entry.pool.Settings().DontDestroy) doomed.push_back(id);
     }
     for (const PoolId id : doomed) DestroyPool(id);
 }

@@ -11,6 +11,7 @@ namespace Tolva::Resource::Factory {
 using Lib::Pool::ClonePlacement;
 using Lib::Pool::FastPool;
 using Lib::Pool::PoolId;
+using Lib::Pool::PoolSettings;
 
 /// General pools by template, each with a container object of its own below one root.
 class FastPoolFactory {
@@ -21,10 +22,11 @@ public:
     FastPoolFactory(SceneObject* root, bool dontDestroy) : _root(root), _dontDestroy(dontDestroy) {}
 
     /// The template's pool, made and filled when there is none. Null for a missing template.
-    FastPool* CreatePool(const Source& source, int preloadCount) {
-        return CreatePool(source, preloadCount, _dontDestroy);
+    FastPool* CreatePool(const Source& source, int preloadCount, int capacity = 0, bool warmOnLoad = true) {
+        return CreatePoolC(source, {preloadCount, capacity, warmOnLoad, _dontDestroy});
     }
-    FastPool* CreatePool(const Source& source, int preloadCount, bool dontDestroy);
+    /// The same with a lifetime of its own.
+    FastPool* CreatePoolC(const Source& source, PoolSettings settings);
     FastPool* GetPool(PoolId instanceID);
 
     /// Takes a clone from an existing pool; null without one.
@@ -44,6 +46,9 @@ public:
     void DestroyPools(bool isClearAll);
 
 private:
+    /// Makes the object that holds a template's idle clones.
+    SceneObject& CreatePoolFactory(const Platform::Template& source) const;
+
     struct Entry {
         Ref<SceneObject> container;
         FastPool pool;

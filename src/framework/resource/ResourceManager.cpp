@@ -1,7 +1,9 @@
 #include "framework/resource/ResourceManager.h"
 
+#include "framework/util/EngineAssist.h"
 #include "framework/util/StringUtil.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
@@ -11,10 +13,20 @@
 namespace Tolva::Manager {
 namespace {
 
+/// Null when there is no such asset.
 template <class Unit, class AssetKind>
 std::shared_ptr<IResource> LoadAs(IResource::Origin origin) {
     origin.asset = Platform::TheAssets().Load<AssetKind>(origin.assetpath);
     return origin.asset ? std::make_shared<Unit>(std::move(origin)) : nullptr;
+}
+
+/// A template of that name stands in for a missing clip, with the clip of its audio source.
+std::shared_ptr<IResource> LoadAudio(IResource::Origin origin) {
+    if (auto unit = LoadAs<AudioResource, Platform::AudioClip>(origin)) return unit;
+    const auto source = Platform::TheAssets().Load<Platform::Template>(origin.assetpath);
+    if (!source) return nullptr;
+    origin.asset = EngineAssist::ReadTemplateField(*source, &Platform::AudioSource::clip);
+    return std::make_shared<AudioResource>(std::move(origin));
 }
 
 std::shared_ptr<IResource> LoadUnit(const IResource::Origin& origin) {
@@ -23,7 +35,7 @@ std::shared_ptr<IResource> LoadUnit(const IResource::Origin& origin) {
         case eResourceType::Widget: return LoadAs<PrefabResource, Platform::Template>(origin);
         case eResourceType::Sprite: return LoadAs<SpriteResource, Platform::Sprite>(origin);
         case eResourceType::Texture: return LoadAs<TextureResource, Platform::Sprite>(origin);
-        case eResourceType::Audio: return LoadAs<AudioResource, Platform::AudioClip>(origin);
+        case eResourceType::Audio: return LoadAudio(origin);
         case eResourceType::TextAsset: return LoadAs<TextAssetResource, Platform::TextAsset>(origin);
         case eResourceType::Font: return LoadAs<FontResource, Platform::Font>(origin);
         case eResourceType::Lobby:
@@ -196,6 +208,10 @@ Routine ResourceManager::CreateSFXResourceAsync(std::string name, ePath pathType
 Routine ResourceManager::CreateFontResourceAsync(std::string name, ePath pathType,
                                                  Handover<FontResource> action) {
     return ProvideAsync(eResourceType::Font, std::move(name), pathType, false, std::move(action));
+}
+
+RoutineHandle ResourceManager::GetAsyncOperation(std::string sceneName) const {
+    return Setting()->StartRoutine(LoadSceneAsync(std::move(sceneName)));
 }
 
 Routine ResourceManager::LoadSceneAsync(std::string sceneName) {

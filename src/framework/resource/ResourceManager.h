@@ -60,6 +60,8 @@ public:
 
     /// Replaces the loaded scene. Throws when there is no such scene.
     static Routine LoadSceneAsync(std::string sceneName);
+    /// Starts that load without anybody waiting for it; it is done when the handle no longer runs.
+    RoutineHandle GetAsyncOperation(std::string sceneName) const;
     std::shared_ptr<Platform::Sprite> GetTexture(std::string_view name) {
         return _textureRepository.Get(name);
     }

@@ -24,6 +24,12 @@ namespace {
 constexpr float BeatsPerCrossFade = 4;
 constexpr std::string_view AmbiencePath = "Ambience/Ingame";
 
+/// A group's clips below the audio folder and its channels below the mixer are laid out alike.
+std::string PathOf(eSoundType group, std::string_view name) {
+    if (group == eSoundType::BGM) return StringUtil::Format(MainMixer::BGM_PATH_FORMAT, name);
+    return StringUtil::Format(MainMixer::SFX_PATH_FORMAT, TypeAsist::ToName(group), name);
+}
+
 /// The snapshot in which that music and the effects are both heard; empty when it has none.
 std::string_view FullSnapshot(eBGMType type) {
     switch (type) {
@@ -51,8 +57,7 @@ void MainMixer::OnStart() {
 
 void MainMixer::FindChannels(eSoundType type, int count) {
     for (int index = 0; index < count; ++index) {
-        AudioSource* source =
-            FindSource(StringUtil::Format("SFX/{0}/Channel_{1}", TypeAsist::ToName(type), index));
+        AudioSource* source = FindSource(PathOf(type, StringUtil::Format(CHANNEL_FORMAT, index)));
         if (source) Group(type).sources.emplace_back(source);
     }
 }
@@ -74,10 +79,8 @@ void MainMixer::LoadAudioClip(eSoundType type) {
 
     const bool isMusic = type == eSoundType::BGM;
     for (const std::string& name : *names) {
-        const std::string path = isMusic ? StringUtil::Format("BGM/{0}", name)
-                                         : StringUtil::Format("SFX/{0}/{1}", TypeAsist::ToName(type), name);
-        if (const auto unit = Global::ResourceMgr().CreateSFXResource(path, ePath::Audio, isMusic))
-            clips.push_back(unit->AudioClip());
+        const auto unit = Global::ResourceMgr().CreateSFXResource(PathOf(type, name), ePath::Audio, isMusic);
+        if (unit && unit->AudioClip()) clips.push_back(unit->AudioClip());
     }
 }
 
@@ -97,7 +100,7 @@ void MainMixer::SetOnSFX(bool isOn) {
 }
 
 void MainMixer::SetSnapshotFromPage() {
-    if (!_isOnBGM && !_isOnSFX) {
+    if (IsMuted()) {
         MoveToSnapshot("Mute_All", 0);
         return;
     }
@@ -108,7 +111,7 @@ void MainMixer::SetSnapshotFromPage() {
 }
 
 void MainMixer::PlayMainBGM(eBGMType type, bool isLoop, bool isDirect, bool isQueue) {
-    if (!_isOnBGM && !_isOnSFX) return;
+    if (IsMuted()) return;
     if (!isQueue) _queueBGM = {type, isLoop, isDirect};
     StartMusic(type, isLoop, isDirect);
 }
@@ -122,7 +125,7 @@ void MainMixer::StartMusic(eBGMType type, bool isLoop, bool isDirect) {
     ChooseSnapshot(type, isDirect);
     if (type == eBGMType::INGAME_BGM_WIN) PlaySFX(eSoundType::SFX_INGAME, "sfx_harvest_time", false, false);
 
-    AudioSource* channel = FindSource("BGM/" + TypeAsist::ToName(type));
+    AudioSource* channel = FindSource(PathOf(eSoundType::BGM, TypeAsist::ToName(type)));
     if (!channel) return;
     if (type == eBGMType::LOBBY_BGM) ChooseStageClip(*channel);
     channel->loop = isLoop;

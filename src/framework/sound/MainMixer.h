@@ -20,6 +20,9 @@ class AudioMixer;
 class MainMixer final : public Behaviour {
 public:
     static constexpr float BPM = 128;
+    static constexpr std::string_view CHANNEL_FORMAT = "Channel_{0}";
+    static constexpr std::string_view BGM_PATH_FORMAT = "BGM/{0}";
+    static constexpr std::string_view SFX_PATH_FORMAT = "SFX/{0}/{1}";
     static constexpr int INGAME_SFX_CHANNEL_CNT = 10;
     static constexpr int UI_SFX_CHANNEL_CNT = 5;
     static constexpr int LOBBY_SFX_CHANNEL_CNT = 3;
@@ -30,6 +33,9 @@ public:
     void LoadAudioClip(eSoundType type);
     void Clear();
 
+    /// The player's switches as last applied.
+    bool IsOnBGM() const { return _isOnBGM; }
+    bool IsOnSFX() const { return _isOnSFX; }
     void SetOnBGM(bool isOn);
     void SetOnSFX(bool isOn);
 
@@ -55,6 +61,7 @@ private:
     };
 
     EffectChannels& Group(eSoundType type) { return _groups.at(static_cast<std::size_t>(type)); }
+    bool IsMuted() const { return !IsOnBGM() && !IsOnSFX(); }
     void FindChannels(eSoundType type, int count);
     Platform::AudioSource* FindSource(std::string_view path) const;
 

@@ -37,6 +37,13 @@ SceneObject* FindChildDeep(const SceneObject* object, std::string_view path) {
     return nullptr;
 }
 
+SceneObject& Sample(const Platform::Template& source) {
+    SceneObject& sample = source.Instantiate();
+    sample.SetActive(false);
+    sample.Destroy();
+    return sample;
+}
+
 bool GetActive(const Component* component) {
     return component && component->IsLive();
 }

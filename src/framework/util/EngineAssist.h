@@ -42,6 +42,16 @@ T* GetComponent(const Component* component) {
     return component ? component->Object().GetComponent<T>() : nullptr;
 }
 
+/// A copy of the template to read from. It is inactive and goes at the end of the frame.
+SceneObject& Sample(const Platform::Template& source);
+
+/// A field of a component at the template's root; empty when there is no such component.
+template <class T, class Value>
+Value ReadTemplateField(const Platform::Template& source, Value T::* field) {
+    const T* component = Sample(source).GetComponent<T>();
+    return component ? component->*field : Value{};
+}
+
 /// Whether the component is enabled on an object that is active in the hierarchy.
 bool GetActive(const Component* component);
 

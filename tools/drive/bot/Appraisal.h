@@ -29,7 +29,7 @@ public:
 
 private:
     template <class T>
-    using PerCell = std::array<T, LevelLayout::CELL_COUNT>;
+    using PerCell = std::array<T, LevelLayout::CellCount>;
 
     void MeasureExitDistances();
     void RewardClearingTheWay();

@@ -32,7 +32,7 @@ public:
     float Value() const { return _value; }
 
 private:
-    using CellSet = std::bitset<LevelLayout::CELL_COUNT>;
+    using CellSet = std::bitset<LevelLayout::CellCount>;
 
     /// Counts a hit on `cell`, which may be null, and sets off a special block there.
     void Hit(BoardCell* cell);

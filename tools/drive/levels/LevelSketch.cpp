@@ -65,11 +65,11 @@ std::vector<std::vector<std::string>> ReadRows(std::string picture) {
     for (std::string line; std::getline(lines, line);) {
         std::istringstream cells(line);
         std::vector<std::string> row(std::istream_iterator<std::string>(cells), {});
-        if (std::ssize(row) > LevelLayout::COLUMNS)
+        if (std::ssize(row) > LevelLayout::Columns)
             throw std::invalid_argument("the row is too long: " + line);
         if (!row.empty()) rows.insert(rows.begin(), std::move(row));
     }
-    if (std::ssize(rows) > LevelLayout::ROWS) throw std::invalid_argument("the picture has too many rows");
+    if (std::ssize(rows) > LevelLayout::Rows) throw std::invalid_argument("the picture has too many rows");
     return rows;
 }
 
