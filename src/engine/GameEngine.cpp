@@ -109,6 +109,7 @@ void GameEngine::InitGameState() {
     state.bringdownCountOnBoard = 0;
     state.CurrentScore = 0;
     state.boosterApplied = false;
+    state.SetPowerup(_levelData->powerup);
     state.FailAttempCount = 0;
     state.PrevLevel = 0;
 

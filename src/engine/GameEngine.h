@@ -90,6 +90,15 @@ public:
     /// Offers `cell` to the armed item, which stays armed if it refuses.
     void HandleFirstBoardCellForItem(BoardCell& cell);
 
+    // Ways into the turn machine that the game's own levels do not take
+
+    /// Applies the power-up if it is charged; otherwise the turn ends.
+    void SetStateApplyPowerup();
+    /// Starts the finale once the board is stable, whatever the goals say.
+    void SetStateWaitForStableToStartFinale();
+    /// Holds the states that wait for a popup until CustomPopupClosed.
+    void CustomPopupOpen() { _bPopupOpened = true; }
+
     // Ways to end the level at once
 
     void ClearGame();

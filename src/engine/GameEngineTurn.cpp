@@ -10,6 +10,7 @@
 #include "board/Board.h"
 #include "board/GameBoardManager.h"
 #include "engine/GameState.h"
+#include "engine/PowerUpSlotData.h"
 #include "engine/shuffle/ShuffleUtil.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
@@ -249,6 +250,20 @@ void GameEngine::SetStateOutOfMoveComplete() {
     } else {
         FailGameByOutOfMove();
     }
+}
+
+void GameEngine::SetStateApplyPowerup() {
+    _enumEngineState = APPLYPOWERUP;
+    const std::shared_ptr<PowerUpSlotData> slot = GameState::Instance().PowerupSlotData;
+    if (slot && slot->IsReady()) {
+        slot->Apply();
+    } else {
+        SetStateUserTurn(true);
+    }
+}
+
+void GameEngine::SetStateWaitForStableToStartFinale() {
+    _enumEngineState = WAITFORSTABLETOSTARTFINALE;
 }
 
 void GameEngine::SetStatePreFinale() {

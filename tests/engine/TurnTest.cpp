@@ -6,6 +6,8 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/bus/BroadcastHandler.h"
+#include "framework/bus/Messages.h"
 #include "platform/scene/Camera.h"
 #include "support/BoardGame.h"
 
@@ -38,6 +40,39 @@ TEST(Turn, ASwapRunsEveryPhaseAndAFakeSwapNone) {
     EXPECT_EQ(StatesUntil(game, USERTURN), (States{POSTSWAP, SYSTEM, OBSTACELTURN, PREUSERTURNOBSTACLETURN,
                                                    SHOWINGCOMBOTOASTEFFECT, USERTURN}));
     EXPECT_TRUE(game.HasPlayed("sfx_block_common_move"));
+}
+
+/// Counts what the engine tells the HUD.
+struct HudListener : BroadCastHandler {
+    std::string HandlerName() const override { return "HudListener"; }
+    eBroadcastHandlerType GetHandlerType() const override { return eBroadcastHandlerType::WIDGET; }
+    void OnSubscribe(const IBroadcast& message) override {
+        if (message.As<MsgShow5MovesLeft>()) ++warnings;
+        if (message.As<MsgIngameAdsDisable>()) ++firstTouches;
+        if (const auto* enable = message.As<MsgIngameItemEnable>()) itemBar.push_back(enable->Enable);
+    }
+
+    int warnings = 0;
+    int firstTouches = 0;
+    std::vector<bool> itemBar;
+};
+
+TEST(Turn, TheHudHearsOfTheFirstTouchAndOfFiveMovesLeftOnce) {
+    HudListener hud;
+    BoardGame game({.board = std::string("2 2 5 2 / # / ") + TWO_MOVES, .moves = 6});
+    hud.SubscribeHandler();
+    const auto swipe = [&game](int from, int to) {
+        game.Swipe({from, 0}, {to, 0});
+        game.Settle();
+    };
+    swipe(3, 2);
+    EXPECT_EQ(hud.warnings, 1);
+    swipe(6, 7);
+    swipe(8, 7);
+    EXPECT_EQ(game.Moves(), 4);
+    EXPECT_EQ(hud.warnings, 1);
+    EXPECT_EQ(hud.firstTouches, 1);
+    EXPECT_EQ(hud.itemBar, (std::vector{false, true, false, true, false, true}));
 }
 
 TEST(Turn, ACascadeCountsAComboThatEndsWithTheTurn) {
