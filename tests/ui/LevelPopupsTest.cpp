@@ -73,7 +73,7 @@ TEST_F(LevelPopupsTest, CancelledAdsLetTheLevelBeginAndThenFailIt) {
     Press(Start, "Play");
     Press(Goal, "Ad");
     SkipAd();
-    Do("until engine USERTURN");
+    Do("start");
     EXPECT_EQ(State()["moves"], 1);
     RunOutOfMoves();
     Press(Continue, "Ad");
@@ -130,7 +130,8 @@ TEST_F(LevelPopupsTest, OnceTheLifeIsSpentNothingButTheInterstitialMovesAPopupOn
     game->Back();
     EXPECT_TRUE(Shows(Start));
     WatchAd();
-    Do("until engine USERTURN");
+    game->UntilPage("IngamePage");
+    Do("start");
     EXPECT_EQ(Lives(), 4);
 
     OpenGiveup();
