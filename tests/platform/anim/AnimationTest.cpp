@@ -14,7 +14,7 @@ protected:
                 R"({"children": [{"name": "Body"}], "Skeleton": {"default": "idle", "triggers": {"go": "move"}, "states": {
             "idle": {"loop": true, "tracks": {"Body": {"y": [[0, 0], [1, 60]]}}},
             "swell": {"over": true, "tracks": {"Body": {"width": 8}}},
-            "dance": {"cues": [[1, "slide", "."], [2, {"tracks": {".": {"x": [[0, 5], [1, 25]]}}}, "Body"]]},
+            "script": {"cues": [[1, "slide", "."], [2, {"tracks": {".": {"x": [[0, 5], [1, 25]]}}}, "Body"]]},
             "move": {"clip": "slide", "next": "idle", "tracks": {"Body": {"x": 100, "visible": false}}}}}})")
                 .GetComponent<Skeleton>();
     }
@@ -45,7 +45,7 @@ TEST_F(Animation, AStatePosesThePictureOnlyAndItsTimeKeepsRising) {
 }
 
 TEST_F(Animation, CuesWaitForTheirTimeAndAddUp) {
-    figure->Play("dance");
+    figure->Play("script");
     const std::pair<int, float> steps[] = {{45, 0}, {30, 5}, {30, 10}, {45, 25}, {60, 35}};
     for (const auto& [frames, x] : steps) {
         Frames(frames);
