@@ -233,6 +233,10 @@ void BoardCell::DispatchEvent(E_BoardCellEvent type, const BoardCellEventData& d
     }
 }
 
+bool BoardCell::Holds(E_Blocktype type) const {
+    return block && block->type == type;
+}
+
 bool BoardCell::IsTileOccupiable() const {
     return tile && tile->type == E_Tiletype::NORMAL;
 }

@@ -98,6 +98,7 @@ public:
     // Tests. Each is false for a cell without the object that it asks about.
 
     bool IsEmpty() const { return block == nullptr; }
+    bool Holds(E_Blocktype type) const;
     /// A block can stand here: the cell is used and is no pipe.
     bool IsTileOccupiable() const;
     bool IsUserSwappable() const;

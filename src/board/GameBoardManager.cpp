@@ -147,7 +147,7 @@ TileBase* GameBoardManager::AllocTile(E_Tiletype type, const OptionalParameter& 
 TileLayeredBase* GameBoardManager::AllocTileLayeredBase(E_TileLayeredType type,
                                                         const OptionalParameter& param) {
     if (type == E_TileLayeredType::CARPET) {
-        GameState::Instance().DecreaseCollectTileLayeredCount(type, CollectData::ANY_COLOR, 1);
+        GameState::Instance().DecreaseCollectTileLayeredCount(type, CollectData::AnyColor, 1);
     }
     return Register(Construct(type), param, _listTileLayered);
 }
@@ -157,7 +157,7 @@ BlockBase* GameBoardManager::AllocBlock(E_Blocktype type, const OptionalParamete
         ++GameState::Instance().bringdownCountOnBoard;
         --GameState::Instance().bringdownRemain;
     } else if (type == E_Blocktype::BUBBLE) {
-        GameState::Instance().IncreaseCollectBlockCount(type, CollectData::ANY_COLOR, 1);
+        GameState::Instance().IncreaseCollectBlockCount(type, CollectData::AnyColor, 1);
     }
     return Register(Construct(type), param, _listBlock);
 }

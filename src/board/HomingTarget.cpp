@@ -20,10 +20,6 @@ bool IsGoalOpen(const BlockBase& block) {
     return !GameState::Instance().CheckCompleteBlock(block);
 }
 
-bool Holds(const BoardCell& cell, E_Blocktype type) {
-    return cell.block && cell.block->type == type;
-}
-
 /// The kinds that are ranked before anything on the floor.
 Rank RankByKind(const BlockBase& block) {
     const auto byGoal = [&block](E_HommingPriority open, E_HommingPriority met) {
@@ -44,15 +40,15 @@ Rank RankByKind(const BlockBase& block) {
 /// Carpet and gold bars. A rainbow is spent on either only when that is the last one.
 Rank RankByFloor(const BoardCell& cell, bool laysCarpet) {
     const GameState& state = GameState::Instance();
-    const bool isRainbow = Holds(cell, E_Blocktype::RAINBOW);
+    const bool isRainbow = cell.Holds(E_Blocktype::RAINBOW);
     const auto isWorthIt = [isRainbow](int left) { return isRainbow ? left == 1 : left > 0; };
 
     if (!cell.tile->IsLayered()) {
         const int carpets =
-            state.GetCurrnetTileLayeredCount(E_TileLayeredType::CARPET, CollectData::ANY_COLOR);
+            state.GetCurrnetTileLayeredCount(E_TileLayeredType::CARPET, CollectData::AnyColor);
         if (laysCarpet && isWorthIt(carpets)) return JAMTILE;
     } else if (cell.goldBar) {
-        const int bars = state.GetCurrnetCollectMissionCount(E_MissionType::GOLDBAR, CollectData::ANY_COLOR);
+        const int bars = state.GetCurrnetCollectMissionCount(E_MissionType::GOLDBAR, CollectData::AnyColor);
         if (cell.goldBar->isPartiallyAppered && isWorthIt(bars)) return HIDDENOBJECT;
         if (!cell.goldBar->isPartiallyAppered && bars > 0) return HIDDENOBJECTSINGLESIZE;
     }
@@ -71,7 +67,7 @@ E_HommingPriority RankCell(const BoardCell& cell, bool laysCarpet) {
         return IsGoalOpen(*block) || isCoverWanted ? OBSTACLEMISSION : OBSTACLE;
     }
     if (cell.tile->IsLayered() && !cell.tile->IsCarpeted()) return OBSTACLE;
-    if (Holds(cell, E_Blocktype::NORMAL)) return IsGoalOpen(*block) ? NORMALBLOCKMISSION : NORMALBLOCK;
+    if (cell.Holds(E_Blocktype::NORMAL)) return IsGoalOpen(*block) ? NORMALBLOCKMISSION : NORMALBLOCK;
     return block && block->IsSpecial() ? SPECIALBLOCK : NONE;
 }
 
@@ -79,8 +75,8 @@ E_HommingPriority RankCell(const BoardCell& cell, bool laysCarpet) {
 BoardCell* FindHelpFor(BoardCell& pieceCell) {
     if (pieceCell.block->IsLayered()) return &pieceCell;
     BoardCell* ahead = pieceCell.Neighbour(pieceCell.v2DropDirectionVector);
-    const bool canBeCleared = ahead && !ahead->isTargetingByHomming && ahead->IsPoppable() &&
-                              !Holds(*ahead, E_Blocktype::BRINGDOWN);
+    const bool canBeCleared =
+        ahead && !ahead->isTargetingByHomming && ahead->IsPoppable() && !ahead->Holds(E_Blocktype::BRINGDOWN);
     return canBeCleared ? ahead : nullptr;
 }
 
@@ -93,7 +89,7 @@ void BoardCell::RefreshHommingPrioirty(bool checkjam) {
 BoardCell* Board::GetHommingTarget(bool isJamed) {
     std::vector<BoardCell*> candidates;
     for (BoardCell* cell : Cells()) {
-        if (cell->isTargetingByHomming || !(cell->IsPoppable() || Holds(*cell, E_Blocktype::BRINGDOWN)))
+        if (cell->isTargetingByHomming || !(cell->IsPoppable() || cell->Holds(E_Blocktype::BRINGDOWN)))
             continue;
         cell->RefreshHommingPrioirty(isJamed);
         if (cell->hommingPriority != NONE) candidates.push_back(cell);

@@ -7,7 +7,6 @@
 #include "engine/BoardUtil.h"
 #include "engine/GameEngine.h"
 #include "engine/SwappableCells.h"
-#include "framework/Global.h"
 #include "framework/bus/Messages.h"
 #include "framework/pool/IngameObjectPoolManager.h"
 #include "platform/core/Format.h"
@@ -26,7 +25,7 @@ void BoardInput::Init() {
     if (!_goCursor) {
         _goCursor = IngameObjectPoolManager::Instance().GetItem("SELECTOR", ePath::IngamePrefab)->GetItem();
         if (!_goCursor) return;
-        _goCursor->SetScale(1.0f);
+        _goCursor->SetScale(1.0F);
         _goCursor->SetActive(false);
     }
     GameBoardDisplayManager::Instance().AddOuterEffect(*_goCursor);
@@ -70,17 +69,19 @@ BoardCell* BoardInput::PickCell(Vec2 screenPoint) const {
     return col && row ? _engine.CurrentBoard()->getBoardCellByPos(*col, *row) : nullptr;
 }
 
+void BoardInput::HandleInputItem(BoardCell& target) {
+    if (!_selectedBoardCell) _engine.HandleFirstBoardCellForItem(target);
+}
+
 void BoardInput::HandleMobileTouchBegan(BoardCell& target) {
     if (_engine.EnumEngineState() == E_EngineState::ITEM) {
-        _engine.HandleFirstBoardCellForItem(target);
+        HandleInputItem(target);
         return;
     }
     if (!target.IsUserSwappable() || !target.IsTileOccupiable()) return;
 
     _bcHolding = &target;
-    if (std::exchange(_bFirstTouch, false)) {
-        Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgIngameAdsDisable(true));
-    }
+    if (std::exchange(_bFirstTouch, false)) GameEngine::BroadCastToWidget(MsgIngameAdsDisable(true));
     const bool completesSwap =
         _selectedBoardCell && BoardUtil::CheckSwapPossiblePosition(*_selectedBoardCell, target);
     if (!completesSwap) target.block->PlayTouchAnimation();
@@ -121,9 +122,13 @@ void BoardInput::Swap(BoardCell& source, BoardCell& target) {
 
 void BoardInput::Select(BoardCell* cell) {
     _selectedBoardCell = cell;
+    PlaceCursor(cell != nullptr);
+}
+
+void BoardInput::PlaceCursor(bool active) const {
     if (!_goCursor) return;
-    _goCursor->SetActive(cell != nullptr);
-    if (cell) _goCursor->localPosition = {cell->displayX, cell->displayY, 0.0f};
+    _goCursor->SetActive(active);
+    if (active) _goCursor->localPosition = Platform::WithZ(_selectedBoardCell->DisplayPosition(), 0);
 }
 
 } // namespace Tolva

@@ -33,12 +33,15 @@ public:
     BoardCell* SelectedCell() const { return _selectedBoardCell; }
 
 private:
+    void HandleInputItem(BoardCell& target);
     void HandleMobileTouchBegan(BoardCell& target);
     void HandleMobileTouchMoved(BoardCell& target);
     void HandleMobileTouchEnded(BoardCell& target);
     void Swap(BoardCell& source, BoardCell& target);
-    /// Puts the cursor on `cell`, or hides it for null.
+    /// Null selects nothing.
     void Select(BoardCell* cell);
+    /// Shows the cursor on the selected cell, or hides it.
+    void PlaceCursor(bool active) const;
 
     GameEngine& _engine;
     BoardCell* _selectedBoardCell = nullptr;

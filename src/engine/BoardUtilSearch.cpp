@@ -12,10 +12,10 @@ namespace Tolva::BoardUtil {
 namespace {
 
 /// Colours tried by one BreakMatch before it gives up; sized to fit a frame.
-constexpr int RECOLOR_BUDGET = 20000;
+constexpr int RecolorBudget = 20000;
 
 /// The (side, vertical) steps to the four squares around a cell, in the order they are listed.
-constexpr Vec2Int SQUARE_CORNERS[] = {{-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+constexpr Vec2Int SquareCorners[] = {{-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
 
 /// Counts the cells of `color` that follow (col, row) in the direction of `step`.
 int CountRun(Board& board, int col, int row, Vec2Int step, int color, std::vector<BoardCell*>* bucket) {
@@ -45,7 +45,7 @@ MatchInfo MatchAround(Board& board, BoardCell& origin) {
     match.matchOrigin = &origin;
     GetRowMatchInfo(board, origin.Col, origin.Row, color, match);
     GetColMatchInfo(board, origin.Col, origin.Row, color, match);
-    if (match.rowMatch <= MatchInfo::MIN_RUN && match.colMatch <= MatchInfo::MIN_RUN) {
+    if (match.rowMatch <= MatchInfo::MinRun && match.colMatch <= MatchInfo::MinRun) {
         GetTwoByTwoMatchInfo(board, origin.Col, origin.Row, color, match);
     }
     return match;
@@ -85,21 +85,21 @@ bool CheckBlock(Board& board, int col, int row, int color, std::vector<BoardCell
 }
 
 void GetRowMatchInfo(Board& board, int col, int row, int color, MatchInfo& matchinfo) {
-    constexpr Vec2Int RIGHT{1, 0};
-    if (MeasureLine(board, col, row, RIGHT, color) < MatchInfo::MIN_RUN) return;
+    constexpr Vec2Int Right{1, 0};
+    if (MeasureLine(board, col, row, Right, color) < MatchInfo::MinRun) return;
     matchinfo.rowBucket.clear();
-    matchinfo.rowMatch = MeasureLine(board, col, row, RIGHT, color, &matchinfo.rowBucket);
+    matchinfo.rowMatch = MeasureLine(board, col, row, Right, color, &matchinfo.rowBucket);
 }
 
 void GetColMatchInfo(Board& board, int col, int row, int color, MatchInfo& matchinfo) {
-    constexpr Vec2Int UP{0, 1};
-    if (MeasureLine(board, col, row, UP, color) < MatchInfo::MIN_RUN) return;
+    constexpr Vec2Int Up{0, 1};
+    if (MeasureLine(board, col, row, Up, color) < MatchInfo::MinRun) return;
     matchinfo.colBucket.clear();
-    matchinfo.colMatch = MeasureLine(board, col, row, UP, color, &matchinfo.colBucket);
+    matchinfo.colMatch = MeasureLine(board, col, row, Up, color, &matchinfo.colBucket);
 }
 
 void GetTwoByTwoMatchInfo(Board& board, int col, int row, int color, MatchInfo& matchinfo) {
-    for (const Vec2Int corner : SQUARE_CORNERS) {
+    for (const Vec2Int corner : SquareCorners) {
         if (!IsSquare(board, col, row, corner, color)) continue;
         matchinfo.squareBucket.push_back(board.getBoardCellByPos(col + corner.x, row));
         matchinfo.squareBucket.push_back(board.getBoardCellByPos(col, row + corner.y));
@@ -111,8 +111,7 @@ MatchInfo FindInnerBetterMatch(Board& board, MatchInfo matchinfo) {
     for (BoardCell* const cell : matchinfo.getMatchingBoardCells()) {
         MatchInfo other = MatchAround(board, *cell);
         const int count = other.getMatchBlockCount();
-        if (count > MatchInfo::MIN_RUN && count > matchinfo.getMatchBlockCount())
-            matchinfo = std::move(other);
+        if (count > MatchInfo::MinRun && count > matchinfo.getMatchBlockCount()) matchinfo = std::move(other);
     }
     return matchinfo;
 }
@@ -127,9 +126,9 @@ bool HasMatch(Board& board, BoardCell& origin) {
 
     const int color = origin.block->color;
     for (const Vec2Int axis : {Vec2Int{1, 0}, Vec2Int{0, 1}}) {
-        if (MeasureLine(board, origin.Col, origin.Row, axis, color) >= MatchInfo::MIN_RUN) return true;
+        if (MeasureLine(board, origin.Col, origin.Row, axis, color) >= MatchInfo::MinRun) return true;
     }
-    for (const Vec2Int corner : SQUARE_CORNERS) {
+    for (const Vec2Int corner : SquareCorners) {
         if (IsSquare(board, origin.Col, origin.Row, corner, color)) return true;
     }
     return false;
@@ -146,7 +145,7 @@ bool BreakPreMatch(Board& board) {
 }
 
 bool BreakMatch(Board& board, std::span<BoardCell* const> cells, std::span<const int> colors) {
-    int budget = RECOLOR_BUDGET;
+    int budget = RecolorBudget;
     return Recolor(board, cells, colors, budget);
 }
 

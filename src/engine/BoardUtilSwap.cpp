@@ -28,10 +28,6 @@ private:
     BoardCell& _second;
 };
 
-bool Holds(const BoardCell& cell, E_Blocktype type) {
-    return cell.block && cell.block->type == type;
-}
-
 bool HoldsUnswappable(const BoardCell& cell) {
     return cell.block && !cell.block->IsSwappableState();
 }
@@ -67,15 +63,15 @@ void StartSwapMove(BoardCell& cell, const Ref<SceneObject>& trail, bool inFront,
 
 bool CheckSwapPossiblePosition(const BoardCell& first, const BoardCell& second) {
     if (std::ranges::count(first.listNearBoardCell, &second) > 0) return true;
-    return Holds(first, E_Blocktype::TOYBALL) && std::ranges::count(first.listDiagnalBoardCell, &second) > 0;
+    return first.Holds(E_Blocktype::TOYBALL) && std::ranges::count(first.listDiagnalBoardCell, &second) > 0;
 }
 
 bool CheckSwapPossible(Board& board, BoardCell& first, BoardCell& second) {
-    if (Holds(first, E_Blocktype::TOYBALL)) return true;
+    if (first.Holds(E_Blocktype::TOYBALL)) return true;
     if (HoldsUnswappable(first) || HoldsUnswappable(second)) return false;
     if (ForcesSwap(first) || ForcesSwap(second)) return true;
-    if (Holds(first, E_Blocktype::RAINBOW) && Holds(second, E_Blocktype::NORMAL)) return true;
-    if (Holds(first, E_Blocktype::NORMAL) && Holds(second, E_Blocktype::RAINBOW)) return true;
+    if (first.Holds(E_Blocktype::RAINBOW) && second.Holds(E_Blocktype::NORMAL)) return true;
+    if (first.Holds(E_Blocktype::NORMAL) && second.Holds(E_Blocktype::RAINBOW)) return true;
     return CheckSwapMakesMatch(board, first, second);
 }
 
@@ -86,8 +82,7 @@ bool CheckSwapMakesMatch(Board& board, BoardCell& first, BoardCell& second) {
 
 std::vector<HintInfo> FindPossibleHintInfo(Board& board, BoardCell& first, BoardCell& second) {
     std::vector<HintInfo> hints;
-    if (Holds(first, E_Blocktype::RAINBOW) && Holds(second, E_Blocktype::NORMAL) &&
-        second.IsUserSwappable()) {
+    if (first.Holds(E_Blocktype::RAINBOW) && second.Holds(E_Blocktype::NORMAL) && second.IsUserSwappable()) {
         hints.push_back({{first.block, second.block}});
     }
 
@@ -114,9 +109,9 @@ void PreSwapBlock(BoardCell& first, BoardCell& second) {
 
 void SwapBlockByUser(BoardCell& first, BoardCell& second) {
     const bool iscarpet = first.IsCarpetSourceable() || second.IsCarpetSourceable();
-    if (Holds(first, E_Blocktype::TOYBALL)) {
+    if (first.Holds(E_Blocktype::TOYBALL)) {
         MarbleRollByUser(first, second);
-    } else if (Holds(first, E_Blocktype::RAINBOW) || Holds(second, E_Blocktype::RAINBOW)) {
+    } else if (first.Holds(E_Blocktype::RAINBOW) || second.Holds(E_Blocktype::RAINBOW)) {
         RainbowSwapByUser(first, second, iscarpet);
     } else {
         NormalSwapBlockByUser(first, second, iscarpet);
@@ -130,7 +125,7 @@ void NormalSwapBlockByUser(BoardCell& first, BoardCell& second, bool iscarpet) {
 }
 
 void RainbowSwapByUser(BoardCell& first, BoardCell& second, bool iscarpet) {
-    const bool rainbowMoved = Holds(first, E_Blocktype::RAINBOW);
+    const bool rainbowMoved = first.Holds(E_Blocktype::RAINBOW);
     BlockBase& rainbow = rainbowMoved ? *first.block : *second.block;
     BlockBase& partner = rainbowMoved ? *second.block : *first.block;
     rainbow.color = partner.color;

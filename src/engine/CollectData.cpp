@@ -1,6 +1,7 @@
 #include "engine/CollectData.h"
 
 #include "board/level/BoardCellData.h"
+#include "board/level/LevelText.h"
 #include "board/objects/Properties.h"
 #include "engine/GameState.h"
 #include "platform/core/Format.h"
@@ -16,27 +17,17 @@ namespace {
 struct GoalText {
     char category = 0;
     char kind = 0;
-    int color = CollectData::ANY_COLOR;
+    int color = CollectData::AnyColor;
     int count = 0;
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
-}
-
 /// Two letters, any parameters each led by ".", then ":" and the count. Empty when malformed.
 std::optional<GoalText> ReadGoal(std::string_view text) {
-    const std::vector<std::string_view> halves = Split(text, ':');
+    const std::vector<std::string_view> halves = LevelText::Split(text, ':');
     if (halves.size() < 2) return std::nullopt;
 
     const std::optional<int> count = Platform::ParseInt(halves[1]);
-    const std::vector<std::string_view> tokens = Split(halves[0], '.');
+    const std::vector<std::string_view> tokens = LevelText::Split(halves[0], '.');
     const auto isTooShort = [](std::string_view token) { return token.size() < 2; };
     if (!count || std::ranges::any_of(tokens, isTooShort)) return std::nullopt;
 
@@ -47,15 +38,15 @@ std::optional<GoalText> ReadGoal(std::string_view text) {
 
 int KindOf(char category, char letter) {
     switch (category) {
-        case CollectData::BLOCK:
+        case CollectData::Block:
             return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForBlock(letter));
-        case CollectData::BLOCK_LAYERED:
+        case CollectData::BlockLayered:
             return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForBlockLayered(letter));
-        case CollectData::TILE:
+        case CollectData::Tile:
             return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForTile(letter));
-        case CollectData::TILE_LAYERED:
+        case CollectData::TileLayered:
             return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForTileLayered(letter));
-        case CollectData::MISSION:
+        case CollectData::Mission:
             return static_cast<int>(BoardCellData::ConvertServerTokenToClientEnumForETC(letter));
         default: return 0;
     }
@@ -69,11 +60,11 @@ std::string_view IconNameOf(int type) {
 
 std::string_view IconNameBase(char category, int type) {
     switch (category) {
-        case CollectData::BLOCK: return IconNameOf<E_Blocktype>(type);
-        case CollectData::BLOCK_LAYERED: return IconNameOf<E_BlockLayeredType>(type);
-        case CollectData::TILE: return IconNameOf<E_Tiletype>(type);
-        case CollectData::TILE_LAYERED: return IconNameOf<E_TileLayeredType>(type);
-        case CollectData::MISSION:
+        case CollectData::Block: return IconNameOf<E_Blocktype>(type);
+        case CollectData::BlockLayered: return IconNameOf<E_BlockLayeredType>(type);
+        case CollectData::Tile: return IconNameOf<E_Tiletype>(type);
+        case CollectData::TileLayered: return IconNameOf<E_TileLayeredType>(type);
+        case CollectData::Mission:
             return type == static_cast<int>(E_MissionType::GOLDBAR) ? Properties::HIDDEN_OBJECT.iconnamebase
                                                                     : "";
         default: return "";
@@ -104,7 +95,7 @@ void CollectData::ParseData(std::string_view text) {
 }
 
 bool CollectData::IsBlock(E_Blocktype type) const {
-    return _charCategory == BLOCK && _intTypeEnum == static_cast<int>(type);
+    return _charCategory == Block && _intTypeEnum == static_cast<int>(type);
 }
 
 bool CollectData::IsNormalBlock() const {
@@ -116,7 +107,7 @@ bool CollectData::CheckTarget(char category, int type, int color) const {
 }
 
 bool CollectData::CheckColor(int color) const {
-    return targetcolor == ANY_COLOR || targetcolor == color;
+    return targetcolor == AnyColor || targetcolor == color;
 }
 
 bool CollectData::CheckTargetComplete(char category, int type, int color) const {
@@ -140,15 +131,15 @@ void CollectData::ResetCounts(int count) {
 }
 
 std::string CollectData::GetIconPrefabString() {
-    if (IsBlock(E_Blocktype::RAINBOW) || IsBlock(E_Blocktype::BRINGDOWN)) targetcolor = ANY_COLOR;
+    if (IsBlock(E_Blocktype::RAINBOW) || IsBlock(E_Blocktype::BRINGDOWN)) targetcolor = AnyColor;
 
     std::string name(IconNameBase(_charCategory, _intTypeEnum));
-    if (!name.empty() && targetcolor != ANY_COLOR) name += "_" + std::to_string(targetcolor);
+    if (!name.empty() && targetcolor != AnyColor) name += "_" + std::to_string(targetcolor);
     return name;
 }
 
 std::shared_ptr<Platform::Sprite> CollectData::GetTargetIcon() {
-    if (!spriteIcon) spriteIcon = IconBinder::Instance().GetIconSprite("ICON_" + GetIconPrefabString());
+    if (!spriteIcon) spriteIcon = IconBinder::Instance().GetIconSpriteFromCollecData(*this);
     return spriteIcon;
 }
 

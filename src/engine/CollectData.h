@@ -18,13 +18,13 @@ enum class E_Blocktype;
 class CollectData {
 public:
     // The category letters of a goal text.
-    static constexpr char BLOCK = 'B';
-    static constexpr char BLOCK_LAYERED = 'L';
-    static constexpr char TILE = 'T';
-    static constexpr char TILE_LAYERED = 'Y';
-    static constexpr char MISSION = 'M';
+    static constexpr char Block = 'B';
+    static constexpr char BlockLayered = 'L';
+    static constexpr char Tile = 'T';
+    static constexpr char TileLayered = 'Y';
+    static constexpr char Mission = 'M';
 
-    static constexpr int ANY_COLOR = -1;
+    static constexpr int AnyColor = -1;
 
     /// Whether ParseData can read `text`. Changes nothing.
     static bool IsWellFormed(std::string_view text);
@@ -59,7 +59,7 @@ public:
     /// The icon's sprite from the scene's IconBinder, looked up once; null when it has none.
     std::shared_ptr<Platform::Sprite> GetTargetIcon();
 
-    int targetcolor = ANY_COLOR;
+    int targetcolor = AnyColor;
     int targetcount = 0;
     /// The remaining count as the rules see it: it falls when a flight starts, and below 0.
     int currentRealCount = 0;

@@ -5,7 +5,7 @@
 namespace Tolva {
 
 std::string_view ToName(E_EngineState state) {
-    static constexpr auto NAMES = std::to_array<std::string_view>({
+    static constexpr auto Names = std::to_array<std::string_view>({
         "STANDBY",
         "SHOWINGSTARTSLIDE",
         "TUTORIAL",
@@ -34,8 +34,8 @@ std::string_view ToName(E_EngineState state) {
         "SHOWINGCOMBOTOASTEFFECT",
         "APPLYPOWERUP",
     });
-    static_assert(NAMES.size() == static_cast<size_t>(E_EngineState::APPLYPOWERUP) + 1);
-    return NAMES.at(static_cast<size_t>(state));
+    static_assert(Names.size() == static_cast<size_t>(E_EngineState::APPLYPOWERUP) + 1);
+    return Names.at(static_cast<size_t>(state));
 }
 
 } // namespace Tolva

@@ -8,6 +8,7 @@
 #include "data/user/UserManager.h"
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
+#include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
@@ -27,8 +28,6 @@
 
 namespace Tolva {
 namespace {
-
-constexpr int REFERENCE_HEIGHT = 1280;
 
 /// Makes the trail, hidden, unless the scene has it already, and puts it into its display layer.
 void PrepareTrail(Ref<SceneObject>& trail, std::string_view templateName) {
@@ -54,7 +53,7 @@ void GameEngine::Load(const Fields& fields) {
 void GameEngine::OnCreate() {
     // A tall screen shows more above and below, so that the board keeps its width.
     const int height = Global::Instance().ModeHeight;
-    if (gameCamera && height > REFERENCE_HEIGHT)
+    if (gameCamera && height > Global::HighMaxResolutionHeight)
         gameCamera->orthographicSize = static_cast<float>(height) / 2;
 }
 
@@ -132,8 +131,8 @@ void GameEngine::InitBoardGoals() {
                            std::ssize(_board->GetTileLayeredByType(E_TileLayeredType::CARPET));
 
     GameState& state = GameState::Instance();
-    state.RefreshCollectBlockCount(E_Blocktype::BUBBLE, CollectData::ANY_COLOR, static_cast<int>(bubbles));
-    state.RefreshCollectTileLayeredCount(E_TileLayeredType::CARPET, CollectData::ANY_COLOR,
+    state.RefreshCollectBlockCount(E_Blocktype::BUBBLE, CollectData::AnyColor, static_cast<int>(bubbles));
+    state.RefreshCollectTileLayeredCount(E_TileLayeredType::CARPET, CollectData::AnyColor,
                                          static_cast<int>(bareTiles));
 }
 
@@ -145,8 +144,8 @@ void GameEngine::StartLevel() {
 
 void GameEngine::Clear() {
     DestroyLevel();
-    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgIngameItemClear{});
-    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgHideIngameBtnTap{});
+    BroadCastToWidget(MsgIngameItemClear{});
+    BroadCastToWidget(MsgHideIngameBtnTap{});
 }
 
 void GameEngine::DestroyLevel() {
@@ -171,6 +170,10 @@ void GameEngine::DestroyLevel() {
     _isGameEnd = false;
 }
 
+void GameEngine::BroadCastToWidget(const IBroadcast& message) {
+    Global::BroadCast(eBroadcastHandlerType::WIDGET, message);
+}
+
 void GameEngine::SetInitFailAds() {
     GameState& state = GameState::Instance();
     if (state.PrevLevel != 0 && state.PrevLevel == state.CurrentLevel) return;
@@ -179,23 +182,23 @@ void GameEngine::SetInitFailAds() {
 }
 
 void GameEngine::CustomShowStartPopup() {
-    _bPopupOpened = true;
+    CustomPopupOpen();
     Global::WidgetMgr().ShowGameGoalPopup();
 }
 
 void GameEngine::CustomShowTutorialPopup() {
     if (!Global::TutorialMgr().IsExistTutorial()) return;
-    _bPopupOpened = true;
+    CustomPopupOpen();
     Global::TutorialMgr().ShowTutorial();
 }
 
 void GameEngine::CustomShowOutOfMovePopup() {
-    _bPopupOpened = true;
-    Global::WidgetMgr().ShowWidget("Popup/ContinuePopupWidget", 0.0f);
+    CustomPopupOpen();
+    Global::WidgetMgr().ShowWidget(Constants::CONTINUE_POPUP_WIDGET_NAME);
 }
 
 void GameEngine::CustomShowNoPossibleMoveSlide() {
-    _bPopupOpened = true;
+    CustomPopupOpen();
     Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", "string_no_possible_move_dec",
                                         "string_btn_ok", {_level, [this](bool) { CustomPopupClosed(); }});
 }
@@ -211,7 +214,7 @@ void GameEngine::CustomHandleOutOfMoveFailGame() {
 void GameEngine::CustomHandleClearGame() {
     Global::UserMgr().ClearGame();
     Global::RequestSyncPost({});
-    Global::WidgetMgr().ShowWidget("Popup/GameClearPopupWidget", 0.0f);
+    Global::WidgetMgr().ShowWidget(Constants::GAME_CLEAR_POPUP_WIDGET_NAME);
     Clear();
 }
 

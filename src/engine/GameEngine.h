@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace Tolva::BroadCast {
+class IBroadcast;
+}
+
 namespace Tolva::Platform {
 class Camera;
 }
@@ -70,11 +74,12 @@ public:
     void SetSuspend(bool value) { _bSuspended = value; }
     /// Holds input only.
     void SetShowSettingMenu(bool value) { _bShowSetting = value; }
-    /// Lets a state that waits for a popup go on.
+    /// Holds every state that waits for a popup, until CustomPopupClosed lets it go on.
+    void CustomPopupOpen() { _bPopupOpened = true; }
     void CustomPopupClosed() { _bPopupOpened = false; }
     /// Marks the rewarded continue as taken in this play of the level.
     void SetInitFailAds();
-    /// Places the booster won by an ad.
+    /// Places the booster won by an ad: at once in the player's turn, else as the running turn ends.
     void SetStateApplyBoosterForAds();
     /// Shows the shuffle toast, then reshuffles.
     void StartShuffle();
@@ -90,14 +95,16 @@ public:
     /// Offers `cell` to the armed item, which stays armed if it refuses.
     void HandleFirstBoardCellForItem(BoardCell& cell);
 
+    /// Sends a message to the HUD and the popups.
+    static void BroadCastToWidget(const BroadCast::IBroadcast& message);
+
     // Ways into the turn machine that the game's own levels do not take
 
     /// Applies the power-up if it is charged; otherwise the turn ends.
     void SetStateApplyPowerup();
     /// Starts the finale once the board is stable, whatever the goals say.
     void SetStateWaitForStableToStartFinale();
-    /// Holds the states that wait for a popup until CustomPopupClosed.
-    void CustomPopupOpen() { _bPopupOpened = true; }
+    void SetStateWaitForExternalSignal() { _enumEngineState = E_EngineState::WAITFOREXTERNALSIGNAL; }
 
     // Ways to end the level at once
 
@@ -127,6 +134,7 @@ private:
     void CompleteState();
     void SetStateTutorial();
     void SetStateShowingGravity();
+    void SetStateSelectPowerup();
     void SetStatePreDrop();
     void SetStateApplyBooster();
     void SetStateApplyBoosterComplete();
@@ -145,8 +153,10 @@ private:
     void SetStateFinale();
     void SetStateEnd() { _enumEngineState = E_EngineState::END; }
     void ShowFinaleTapHint();
+    /// Fires the bonus bombs that a combination has left; false when there are none.
+    bool CheckAndPopBonusBomb();
 
-    // Hand-offs to popups. Those that wait set `_bPopupOpened`.
+    // Hand-offs to popups. Those that wait begin with CustomPopupOpen.
     void CustomShowStartPopup();
     void CustomShowTutorialPopup();
     void CustomShowOutOfMovePopup();

@@ -13,6 +13,7 @@
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Camera.h"
+#include "skills/BlockChanges.h"
 #include "skills/GameSkillManager.h"
 #include "skills/items/GameItemBase.h"
 #include "skills/items/GameItemManager.h"
@@ -21,11 +22,11 @@ namespace Tolva {
 namespace {
 
 /// The HUD warns when a move leaves exactly this many.
-constexpr int FEW_MOVES_LEFT = 5;
+constexpr int FewMovesLeft = 5;
 
 /// The HUD's canvas lies between these two camera depths.
-constexpr float CAMERA_DEPTH = 1.0f;
-constexpr float ITEM_MODE_CAMERA_DEPTH = 2.0f;
+constexpr float CameraDepth = 1.0F;
+constexpr float ItemModeCameraDepth = 2.0F;
 
 using AddCombination = void (GameSkillManager::*)(Board&, BlockBase& master, BlockBase& slave);
 
@@ -37,7 +38,7 @@ struct CombinationRule {
 };
 
 /// Strongest kind first: the first rule that applies wins.
-constexpr CombinationRule COMBINATION_RULES[] = {
+constexpr CombinationRule CombinationRules[] = {
     {E_Blocktype::RAINBOW, &GameSkillManager::AddDoubleWildCombinationSkill,
      &GameSkillManager::AddWildCombinationSkill},
     {E_Blocktype::BOOMERANG, &GameSkillManager::AddDoubleTwoByTwoCombinationSkill,
@@ -46,25 +47,22 @@ constexpr CombinationRule COMBINATION_RULES[] = {
      &GameSkillManager::AddThreeByThreePlusFourByOneCombinationSkill},
 };
 
-bool IsLine(E_Blocktype type) {
-    return type == E_Blocktype::VERTICAL || type == E_Blocktype::HORIZONTAL;
-}
-
 /// Null when the two special kinds do not pair.
 AddCombination FindCombination(E_Blocktype first, E_Blocktype second) {
-    for (const CombinationRule& rule : COMBINATION_RULES) {
+    for (const CombinationRule& rule : CombinationRules) {
         if (first == rule.kind || second == rule.kind)
             return first == second ? rule.withTwin : rule.withOther;
     }
-    return IsLine(first) && IsLine(second) ? &GameSkillManager::AddDoubleFourByOneCOmbinationSkill : nullptr;
+    return IsLineBlock(first) && IsLineBlock(second) ? &GameSkillManager::AddDoubleFourByOneCOmbinationSkill
+                                                     : nullptr;
 }
 
 } // namespace
 
 void GameEngine::OnFrame(float /*delta*/) {
     const std::optional<Platform::Touch>& touch = Platform::TheInput().CurrentTouch();
-    const bool listens =
-        touch && _board && !_bSuspended && !_bShowSetting && Global::WidgetMgr().GetAllActivePopupWidget().empty();
+    const bool listens = touch && _board && !_bSuspended && !_bShowSetting &&
+                         Global::WidgetMgr().GetAllActivePopupWidget().empty();
 
     if (listens && (_enumEngineState == E_EngineState::USERTURN || _enumEngineState == E_EngineState::ITEM)) {
         _input.OnUpdateInput(*touch);
@@ -80,7 +78,7 @@ void GameEngine::OnFrame(float /*delta*/) {
 void GameEngine::SkipFinale() {
     Global::SoundMgr().PlayUISFX("ZQ_sfx_ui_button", false);
     GameSkillManager::Instance().CutShort();
-    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgHideIngameBtnTap{});
+    BroadCastToWidget(MsgHideIngameBtnTap{});
 }
 
 void GameEngine::HandleSwap(BoardCell& source, BoardCell& target) {
@@ -138,8 +136,7 @@ void GameEngine::UseMove() {
     GameState& state = GameState::Instance();
     state.UseMove(false);
     --state.RemainMove;
-    if (state.CurrentMove == FEW_MOVES_LEFT)
-        Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgShow5MovesLeft{});
+    if (state.CurrentMove == FewMovesLeft) BroadCastToWidget(MsgShow5MovesLeft{});
 }
 
 bool GameEngine::IsItemRunning() const {
@@ -177,11 +174,11 @@ void GameEngine::HandleItemCanceled() {
 }
 
 void GameEngine::EnableItemMode(bool enable) {
-    if (gameCamera) gameCamera->depth = enable ? ITEM_MODE_CAMERA_DEPTH : CAMERA_DEPTH;
+    if (gameCamera) gameCamera->depth = enable ? ItemModeCameraDepth : CameraDepth;
 }
 
 void GameEngine::EnableUI(bool active) {
-    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgIngameItemEnable(active));
+    BroadCastToWidget(MsgIngameItemEnable(active));
 }
 
 } // namespace Tolva

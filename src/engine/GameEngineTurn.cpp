@@ -79,7 +79,7 @@ void GameEngine::CompleteState() {
 
         case SHOWINGSTARTSLIDE: SetStateTutorial(); break;
         case TUTORIAL: SetStateShowingGravity(); break;
-        case SHOWINGGRAVITY:
+        case SHOWINGGRAVITY: SetStateSelectPowerup(); break;
         case SELECTPOWERUP: SetStatePreDrop(); break;
         case PREDROP:
         case SHOWINGCOMBOTOASTEFFECT: SetStateApplyBooster(); break;
@@ -87,7 +87,7 @@ void GameEngine::CompleteState() {
         case APPLYPOWERUP: SetStateUserTurn(true); break;
 
         case COMBINE:
-            if (!_board->CheckAndPopBonusBomb()) _enumEngineState = POSTSWAP;
+            if (!CheckAndPopBonusBomb()) _enumEngineState = POSTSWAP;
             break;
         case POSTSWAP: SetStateSystem(); break;
         case SYSTEM: SetStateObstacleTurn(); break;
@@ -124,6 +124,11 @@ void GameEngine::SetStateShowingGravity() {
     GameSkillManager::Instance().AddShowingGravitySkill(*_board);
 }
 
+void GameEngine::SetStateSelectPowerup() {
+    _enumEngineState = SELECTPOWERUP;
+    SetStatePreDrop();
+}
+
 void GameEngine::SetStatePreDrop() {
     _enumEngineState = PREDROP;
     _board->CheckPreDrop();
@@ -141,6 +146,13 @@ void GameEngine::SetStateApplyBooster() {
 
 void GameEngine::SetStateApplyBoosterForAds() {
     if (!_board) return;
+    if (_enumEngineState != USERTURN) {
+        // The reward can come after the player's next move, whose turn must not be cut short.
+        GameState::Instance().boosterApplied = false;
+        return;
+    }
+    // An item armed and disarmed now would begin the next turn while blocks are still being replaced.
+    EnableUI(false);
     _enumEngineState = APPLYBOOSTER;
     _moduleHint.SetDirty();
     GameSkillManager::Instance().AddApplyBoosterSkill(*_board);
@@ -148,6 +160,16 @@ void GameEngine::SetStateApplyBoosterForAds() {
 
 void GameEngine::SetStateApplyBoosterComplete() {
     SetStateUserTurn(GameState::Instance().isFirstUserturnStarted);
+}
+
+void GameEngine::SetStateApplyPowerup() {
+    _enumEngineState = APPLYPOWERUP;
+    const GameState& state = GameState::Instance();
+    if (state.IsPowerUpReady()) {
+        state.PowerupSlotData->Apply();
+    } else {
+        SetStateUserTurn(true);
+    }
 }
 
 void GameEngine::SetStateUserTurn(bool softsuffleallowed) {
@@ -177,6 +199,10 @@ void GameEngine::SetStateUserTurn(bool softsuffleallowed) {
     }
 }
 
+bool GameEngine::CheckAndPopBonusBomb() {
+    return _board->CheckAndPopBonusBomb();
+}
+
 void GameEngine::SetStateSystem() {
     _enumEngineState = SYSTEM;
     _board->RunSystem();
@@ -195,9 +221,9 @@ void GameEngine::SetStatePreUserTurnObstacleTurn() {
 void GameEngine::SetStateShowingComboToastEffect() {
     _enumEngineState = SHOWINGCOMBOTOASTEFFECT;
     GameState& state = GameState::Instance();
-    // The last turn's toast is waited for, so that no popup or finale covers it.
-    const bool isLastTurn = CheckLevelClear() || state.CurrentMove == 0;
-    GameSceneEffectManager::Instance().AddComboToastEffect(state.CurrentCombo(), isLastTurn);
+    // The toast is waited for when the finale, a popup or a power-up would cover it.
+    const bool waits = CheckLevelClear() || state.CurrentMove == 0 || state.IsPowerUpReady();
+    GameSceneEffectManager::Instance().AddComboToastEffect(state.CurrentCombo(), waits);
     state.ResetCombo();
 }
 
@@ -252,16 +278,6 @@ void GameEngine::SetStateOutOfMoveComplete() {
     }
 }
 
-void GameEngine::SetStateApplyPowerup() {
-    _enumEngineState = APPLYPOWERUP;
-    const std::shared_ptr<PowerUpSlotData> slot = GameState::Instance().PowerupSlotData;
-    if (slot && slot->IsReady()) {
-        slot->Apply();
-    } else {
-        SetStateUserTurn(true);
-    }
-}
-
 void GameEngine::SetStateWaitForStableToStartFinale() {
     _enumEngineState = WAITFORSTABLETOSTARTFINALE;
 }
@@ -285,7 +301,7 @@ void GameEngine::SetStateFinale() {
 void GameEngine::ShowFinaleTapHint() {
     if (_bShowHavest || !GameSceneEffectManager::Instance().IsStable()) return;
     _bShowHavest = true;
-    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgShowIngameBtnTap{});
+    BroadCastToWidget(MsgShowIngameBtnTap{});
 }
 
 void GameEngine::ClearGame() {

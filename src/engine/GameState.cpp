@@ -8,6 +8,7 @@
 #include "data/ItemTypes.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/CollectData.h"
+#include "engine/PowerUpSlotData.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
 #include "framework/util/TolvaUtils.h"
@@ -141,10 +142,20 @@ void GameState::ForgetItem() {
 
 void GameState::SetPowerup(std::string flags) {
     _powerup = std::move(flags);
-    for (size_t slot = 0; slot < POWERUP_SLOTS; ++slot) {
+    for (size_t slot = 0; slot < PowerupSlots; ++slot) {
         ListPowerupEnabled[slot] = slot < _powerup.size() && _powerup[slot] == '1';
     }
     totalPowerupCounts = static_cast<int>(std::ranges::count(ListPowerupEnabled, true));
+}
+
+bool GameState::IsPowerUpReady() const {
+    return PowerupSlotData && PowerupSlotData->IsPowerUpReady();
+}
+
+void GameState::CheckPowerUpBlock(const BlockBase& block) const {
+    if (PowerupSlotData && block.type == E_Blocktype::NORMAL && block.color == PowerupSlotData->targetcolor) {
+        GameSceneEffectManager::Instance().AddPowerupCollectThrow(PowerupSlotData, block.GetWorldPosition());
+    }
 }
 
 bool GameState::IsCleared() const {
@@ -152,54 +163,55 @@ bool GameState::IsCleared() const {
 }
 
 void GameState::CollectBlock(BlockBase& block) {
-    Collect(collectTargets, CollectData::BLOCK, block);
+    Collect(collectTargets, CollectData::Block, block);
+    CheckPowerUpBlock(block);
 }
 
 void GameState::CollectBlockLayered(BlockLayeredBase& blocklayered) {
-    Collect(collectTargets, CollectData::BLOCK_LAYERED, blocklayered);
+    Collect(collectTargets, CollectData::BlockLayered, blocklayered);
 }
 
 void GameState::CollectTileLayered(TileLayeredBase& tilelayered) {
     for (const Goal& goal :
-         Matching(collectTargets, CollectData::TILE_LAYERED, tilelayered.type, tilelayered.color)) {
+         Matching(collectTargets, CollectData::TileLayered, tilelayered.type, tilelayered.color)) {
         GameSceneEffectManager::Instance().AddDefaultCollectThrow(goal, tilelayered.GetWorldPosition());
     }
 }
 
 void GameState::CollectMission(GoldBar* goldbar) {
     if (!goldbar) return;
-    for (const Goal& goal : Matching(collectTargets, CollectData::MISSION, goldbar->type, goldbar->color)) {
+    for (const Goal& goal : Matching(collectTargets, CollectData::Mission, goldbar->type, goldbar->color)) {
         GameSceneEffectManager::Instance().AddHiddenObjectCollectThrow(goal, goldbar->GetWorldPosition(),
                                                                        goldbar->GetSize());
     }
 }
 
 void GameState::IncreaseCollectBlockCount(E_Blocktype type, int color, int count) {
-    AddToAll(Matching(collectTargets, CollectData::BLOCK, type, color), count);
+    AddToAll(Matching(collectTargets, CollectData::Block, type, color), count);
 }
 
 void GameState::DecreaseCollectTileLayeredCount(E_TileLayeredType type, int color, int count) {
-    AddToAll(Matching(collectTargets, CollectData::TILE_LAYERED, type, color), -count);
+    AddToAll(Matching(collectTargets, CollectData::TileLayered, type, color), -count);
 }
 
 void GameState::RefreshCollectBlockCount(E_Blocktype type, int color, int count) {
-    ResetAll(Matching(collectTargets, CollectData::BLOCK, type, color), count);
+    ResetAll(Matching(collectTargets, CollectData::Block, type, color), count);
 }
 
 void GameState::RefreshCollectBlockLayeredCount(E_BlockLayeredType type, int color, int count) {
-    ResetAll(Matching(collectTargets, CollectData::BLOCK_LAYERED, type, color), count);
+    ResetAll(Matching(collectTargets, CollectData::BlockLayered, type, color), count);
 }
 
 void GameState::RefreshCollectTileLayeredCount(E_TileLayeredType type, int color, int count) {
-    ResetAll(Matching(collectTargets, CollectData::TILE_LAYERED, type, color), count);
+    ResetAll(Matching(collectTargets, CollectData::TileLayered, type, color), count);
 }
 
 bool GameState::CheckCompleteBlock(const BlockBase& block) const {
-    return FirstShownCount(Matching(collectTargets, CollectData::BLOCK, block.type, block.color)) <= 0;
+    return FirstShownCount(Matching(collectTargets, CollectData::Block, block.type, block.color)) <= 0;
 }
 
 bool GameState::CheckCompleteBlockLayered(const BlockLayeredBase& blocklayered) const {
-    return FirstShownCount(Matching(collectTargets, CollectData::BLOCK_LAYERED, blocklayered.type,
+    return FirstShownCount(Matching(collectTargets, CollectData::BlockLayered, blocklayered.type,
                                     blocklayered.color)) <= 0;
 }
 
@@ -212,16 +224,16 @@ bool GameState::CheckCompleteCollectMission(E_MissionType type, int color) const
 }
 
 int GameState::GetCurrnetTileLayeredCount(E_TileLayeredType type, int color) const {
-    return FirstShownCount(Matching(collectTargets, CollectData::TILE_LAYERED, type, color));
+    return FirstShownCount(Matching(collectTargets, CollectData::TileLayered, type, color));
 }
 
 int GameState::GetCurrnetCollectMissionCount(E_MissionType type, int color) const {
-    return FirstShownCount(Matching(collectTargets, CollectData::MISSION, type, color));
+    return FirstShownCount(Matching(collectTargets, CollectData::Mission, type, color));
 }
 
 int GameState::PickColorFromDropTable() const {
-    constexpr int FALLBACK_COLOR = 1;
-    if (leveldata->droptotal <= 0) return FALLBACK_COLOR;
+    constexpr int FallbackColor = 1;
+    if (leveldata->droptotal <= 0) return FallbackColor;
 
     const int draw = Platform::GameRandom().Range(0, leveldata->droptotal);
     for (size_t i = 0; i < leveldata->drop_data.size(); ++i) {
@@ -229,14 +241,13 @@ int GameState::PickColorFromDropTable() const {
         if (leveldata->drop_data[i] != 0 && draw <= leveldata->drop_cumulative[i])
             return static_cast<int>(i) + 1;
     }
-    return FALLBACK_COLOR;
+    return FallbackColor;
 }
 
 int GameState::PickColorFromDropTableCollectDataFirst() const {
     std::vector<int> wanted;
     for (const Goal& goal : collectTargets) {
-        if (goal->IsNormalBlock() && goal->currentcount() > 0 &&
-            goal->targetcolor != CollectData::ANY_COLOR) {
+        if (goal->IsNormalBlock() && goal->currentcount() > 0 && goal->targetcolor != CollectData::AnyColor) {
             wanted.push_back(goal->targetcolor);
         }
     }

@@ -127,15 +127,19 @@ public:
 
     // Power-ups
 
-    static constexpr size_t POWERUP_SLOTS = 4;
+    static constexpr size_t PowerupSlots = 4;
     std::shared_ptr<PowerUpSlotData> PowerupSlotData;
-    std::array<bool, POWERUP_SLOTS> ListPowerupEnabled{};
+    std::array<bool, PowerupSlots> ListPowerupEnabled{};
     int totalPowerupCounts = 0;
 
     const std::string& Powerup() const { return _powerup; }
     /// Each "1" of the four characters enables the slot at its position.
     void SetPowerup(std::string flags);
     bool IsPowerupLocked() const { return totalPowerupCounts == 0; }
+    /// A slot is attached and fully charged.
+    bool IsPowerUpReady() const;
+    /// A normal block of the attached slot's colour charges the slot.
+    void CheckPowerUpBlock(const BlockBase& block) const;
 
     // Goals. A piece counts for every goal that matches it, at once or through a flight.
 

@@ -6,6 +6,7 @@
 #include "engine/BoardUtil.h"
 #include "engine/SwappableCells.h"
 #include "framework/util/TolvaUtils.h"
+#include "skills/BlockChanges.h"
 
 #include <algorithm>
 
@@ -13,8 +14,7 @@ namespace Tolva {
 namespace {
 
 bool IsBlast(E_Blocktype type) {
-    return type == E_Blocktype::VERTICAL || type == E_Blocktype::HORIZONTAL || type == E_Blocktype::BOMB ||
-           type == E_Blocktype::BOOMERANG;
+    return IsLineBlock(type) || type == E_Blocktype::BOMB || type == E_Blocktype::BOOMERANG;
 }
 
 E_MATCHTYPE RankCombination(E_Blocktype first, E_Blocktype second) {
@@ -28,6 +28,11 @@ E_MATCHTYPE RankCombination(E_Blocktype first, E_Blocktype second) {
 }
 
 } // namespace
+
+void HintSet::SetBlocks(std::vector<BlockBase*> hintBlocks, E_MATCHTYPE type) {
+    blocks = std::move(hintBlocks);
+    matchType = type;
+}
 
 bool HintModule::SetHint(Board& board) {
     if (!_bDirty) return _currentHintSet.has_value();
@@ -97,7 +102,7 @@ void HintModule::StartHint() {
     // A hint left on through a fake swap shows anew after the delay.
     HintOff();
     _bPlaying = true;
-    _fTimer = DELAY;
+    _fTimer = HintDelay;
 }
 
 void HintModule::StopHint() {
@@ -114,7 +119,7 @@ void HintModule::Clear() {
 void HintModule::UpdateMe(float delta) {
     if (!_bPlaying || _bHintOn) return;
     _fTimer -= delta;
-    if (_fTimer <= 0.0f) HintOn();
+    if (_fTimer <= 0.0F) HintOn();
 }
 
 void HintModule::HintOn() {

@@ -11,6 +11,8 @@ class Board;
 
 /// One possible move: the blocks that show it and how good it is.
 struct HintSet {
+    void SetBlocks(std::vector<BlockBase*> hintBlocks, E_MATCHTYPE type);
+
     std::vector<BlockBase*> blocks;
     E_MATCHTYPE matchType = E_MATCHTYPE::NORMAL;
     /// Two blocks to be swapped together: two specials, or a rainbow block and a normal one.
@@ -46,7 +48,7 @@ public:
 
 private:
     /// Seconds before a hint shows.
-    static constexpr float DELAY = 2.0f;
+    static constexpr float HintDelay = 2.0F;
 
     /// Keeps `candidate` when it is strictly better than the move found so far.
     void Consider(HintSet candidate);
@@ -54,7 +56,7 @@ private:
     void FindMatches(Board& board, const std::vector<BoardCell*>& normals);
     void FindDoubleTaps(const std::vector<BoardCell*>& specials);
 
-    float _fTimer = 0.0f;
+    float _fTimer = 0.0F;
     bool _bDirty = true;
     bool _bPlaying = false;
     bool _bHintOn = false;

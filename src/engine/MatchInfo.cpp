@@ -8,8 +8,8 @@
 namespace Tolva {
 namespace {
 
-constexpr int LINE_RUN = 4;
-constexpr int RAINBOW_RUN = 5;
+constexpr int LineRun = 4;
+constexpr int RainbowRun = 5;
 
 bool HoldsUncoveredBlock(const BoardCell* cell) {
     return cell->block && !cell->block->IsLayered();
@@ -18,14 +18,14 @@ bool HoldsUncoveredBlock(const BoardCell* cell) {
 } // namespace
 
 bool MatchInfo::isMatchableSet() const {
-    return colMatch >= MIN_RUN || rowMatch >= MIN_RUN || !squareBucket.empty();
+    return colMatch >= MinRun || rowMatch >= MinRun || !squareBucket.empty();
 }
 
 E_MATCHTYPE MatchInfo::GetMatchResultType() const {
     const auto [shorter, longer] = std::minmax(rowMatch, colMatch);
-    if (longer >= RAINBOW_RUN) return E_MATCHTYPE::NORMAL_WILD;
-    if (shorter >= MIN_RUN) return E_MATCHTYPE::NORMAL_BOMB;
-    if (longer >= LINE_RUN) return E_MATCHTYPE::NORMAL_LINE;
+    if (longer >= RainbowRun) return E_MATCHTYPE::NORMAL_WILD;
+    if (shorter >= MinRun) return E_MATCHTYPE::NORMAL_BOMB;
+    if (longer >= LineRun) return E_MATCHTYPE::NORMAL_LINE;
     if (!squareBucket.empty()) return E_MATCHTYPE::NROMAL_PLANE;
     return E_MATCHTYPE::NORMAL;
 }

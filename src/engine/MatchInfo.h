@@ -23,15 +23,15 @@ enum class E_MATCHTYPE {
 /// The runs and squares of one colour through one cell. It may hold no match at all.
 struct MatchInfo {
     /// The shortest run that counts.
-    static constexpr int MIN_RUN = 3;
+    static constexpr int MinRun = 3;
 
     /// The centre of the match, where its special block appears.
     BoardCell* matchOrigin = nullptr;
-    /// Length of the vertical run, origin included: 1, or at least MIN_RUN.
+    /// Length of the vertical run, origin included: 1, or at least MinRun.
     int colMatch = 1;
     /// Its other cells: those below, then those above, nearest first. Empty without a run.
     std::vector<BoardCell*> colBucket;
-    /// Length of the horizontal run, origin included: 1, or at least MIN_RUN.
+    /// Length of the horizontal run, origin included: 1, or at least MinRun.
     int rowMatch = 1;
     /// Its other cells: those to the left, then those to the right. Empty without a run.
     std::vector<BoardCell*> rowBucket;

@@ -16,11 +16,11 @@
 namespace Tolva::MatchUtil {
 namespace {
 
-constexpr int MAX_COMBO_MULTIPLIER = 4;
-constexpr int COMBO_SOUND_COUNT = 8;
+constexpr int MaxComboMultiplier = 4;
+constexpr int ComboSoundCount = 8;
 
 void PlayComboSound() {
-    const int number = std::min(GameState::Instance().CurrentCombo() + 1, COMBO_SOUND_COUNT);
+    const int number = std::min(GameState::Instance().CurrentCombo() + 1, ComboSoundCount);
     Global::SoundMgr().PlayIngameSFX("sfx_block_match_combo_" + std::to_string(number));
 }
 
@@ -74,7 +74,7 @@ E_Blocktype SpecialMadeBy(const MatchInfo& match) {
 }
 
 void HandleMatch(std::optional<MatchInfo> matchinfo, bool isuserswap) {
-    if (!matchinfo || !matchinfo->isMatchableSet()) return;
+    if (!CheckMatch(matchinfo)) return;
 
     GameState& state = GameState::Instance();
     if (!isuserswap) state.SetCurrentCombo(state.CurrentCombo() + 1);
@@ -131,7 +131,7 @@ void PlaceNewBlock(BoardCell& target, BlockBase& newblock, bool iscarpet) {
 }
 
 int ComboAppliedScore(int scorebase) {
-    return scorebase * std::clamp(GameState::Instance().CurrentCombo(), 1, MAX_COMBO_MULTIPLIER);
+    return scorebase * std::clamp(GameState::Instance().CurrentCombo(), 1, MaxComboMultiplier);
 }
 
 } // namespace Tolva::MatchUtil

@@ -10,7 +10,7 @@ PowerUpSlotData::PowerUpSlotData() : maketype(E_Blocktype::BOOMERANG) {}
 
 void PowerUpSlotData::SetCurrenttargetcount(int count) {
     _shownCount = std::min(count, targetcount);
-    VALUE_CHANGED.Emit(_shownCount);
+    VALUE_CHANGED.Emit();
 }
 
 void PowerUpSlotData::Apply() {

@@ -18,7 +18,7 @@ public:
     int currenttargetcount() const { return _shownCount; }
     void SetCurrenttargetcount(int count);
 
-    bool IsReady() const { return currentRealCount >= targetcount; }
+    bool IsPowerUpReady() const { return currentRealCount >= targetcount; }
     /// Spends the charge: zeroes both counts and raises both events.
     void Apply();
 
@@ -29,11 +29,9 @@ public:
     E_Blocktype maketype;
     std::array<int, 3> makeprob{15, 65, 20};
     int currentRealCount = 0;
-    /// The slot's gauge, where flights land.
-    Ref<SceneObject> targetUI;
 
-    /// Raised with the new shown count.
-    Signal<int> VALUE_CHANGED;
+    /// Raised when the shown count is set.
+    Signal<> VALUE_CHANGED;
     Signal<> APPLY_POWERUP;
 
 private:

@@ -22,7 +22,7 @@ struct SkinName {
 };
 
 /// The skin of the rainbow and the plane, as blocks and in all their skills.
-inline constexpr SkinName WILD_SKIN{.name = "WILD_SPINE", .animatedChild = "Booster02_03"};
+inline constexpr SkinName WildSkin{.name = "WILD_SPINE", .animatedChild = "Booster02_03"};
 
 /// The board's effect layers: under the blocks, and over them.
 enum class EffectLayer { Inner, Outer };

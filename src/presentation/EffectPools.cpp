@@ -16,7 +16,7 @@ struct Pool {
 };
 
 // The skins that goal pieces share with the board are pooled by the board's construction.
-constexpr auto POOLS = std::to_array<Pool>({
+constexpr auto Pools = std::to_array<Pool>({
     {"WILDTARGETLASER", 12},
     {"WILDTARGETFRONT", 12},
     {"WILDTARGETBACK", 12},
@@ -57,7 +57,7 @@ constexpr auto POOLS = std::to_array<Pool>({
 
 void PrepareEffectPools() {
     IngameObjectPoolManager& pools = IngameObjectPoolManager::Instance();
-    for (const Pool& pool : POOLS) {
+    for (const Pool& pool : Pools) {
         pools.InitGroup(pool.name, pool.size, IngameObjectPoolManager::DEFAULT_EXPANDUNIT,
                         ePath::IngamePrefab);
     }

@@ -27,8 +27,8 @@ namespace Tolva {
 namespace {
 
 // Seconds from the start of a blast's picture to its first hit.
-constexpr float BOMB_FUSE = 0.25F;
-constexpr float BOMB_ITEM_FUSE = 0.3F;
+constexpr float BombFuse = 0.25F;
+constexpr float BombItemFuse = 0.3F;
 
 GameEffectManager& Effects() {
     return GameEffectManager::Instance();
@@ -118,7 +118,7 @@ void GameSkillManager::AddBombSkill(Board& board, BoardCell& origin, bool noEffe
 }
 
 void GameSkillManager::AddBombSkill2(Board& board, BoardCell& origin, bool isCarpet) {
-    Enlist<SkillBomb2>(board, origin, isCarpet).Ignite(BOMB_FUSE);
+    Enlist<SkillBomb2>(board, origin, isCarpet).Ignite(BombFuse);
     Effects().AddBombEffect(origin.displayX, origin.displayY, 1);
 }
 
@@ -201,7 +201,7 @@ void GameSkillManager::AddBringDownColorBombSkill(Board& board, BringdownBlock& 
 void GameSkillManager::AddBombItemSkill(Board& board, BoardCell& origin, bool isCarpet) {
     auto& skill = Enlist<SkillBombItem>(board, origin, isCarpet);
     Effects().AddBonusBombEffect(origin.displayX, origin.displayY);
-    skill.Ignite(BOMB_ITEM_FUSE);
+    skill.Ignite(BombItemFuse);
 }
 
 void GameSkillManager::AddFinaleSkill(Board& board) {

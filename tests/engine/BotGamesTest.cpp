@@ -12,10 +12,10 @@ using enum E_EngineState;
 class RandomBoards : public testing::TestWithParam<int> {};
 
 TEST_P(RandomBoards, EveryTurnSettlesOnASoundBoard) {
-    constexpr int LEVELS_PER_CASE = 6;
+    constexpr int LevelsPerCase = 6;
     BoardGame game;
-    for (int i = 0; i < LEVELS_PER_CASE && !HasFailure(); ++i) {
-        const int seed = GetParam() * LEVELS_PER_CASE + i;
+    for (int i = 0; i < LevelsPerCase && !HasFailure(); ++i) {
+        const int seed = GetParam() * LevelsPerCase + i;
         const Drive::LevelSketch level = Drive::MakeRandomLevel(seed);
         SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + level.board + level.systems);
         Platform::GameRandom() = Platform::Random(seed);

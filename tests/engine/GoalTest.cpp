@@ -46,8 +46,8 @@ TEST(Goals, RainbowAndBringDownGoalsLoseTheirColour) {
     const auto& goals = GameState::Instance().collectTargets;
     EXPECT_EQ(goals[0]->GetIconPrefabString(), "NORMAL_3");
     EXPECT_NE(goals[0]->GetTargetIcon(), nullptr);
-    EXPECT_EQ(goals[1]->targetcolor, CollectData::ANY_COLOR);
-    EXPECT_EQ(goals[2]->targetcolor, CollectData::ANY_COLOR);
+    EXPECT_EQ(goals[1]->targetcolor, CollectData::AnyColor);
+    EXPECT_EQ(goals[2]->targetcolor, CollectData::AnyColor);
     EXPECT_EQ(GameState::Instance().bringdownRemain, 6);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/BoardUtil.h"
 #include "engine/GameEngine.h"
 #include "engine/shuffle/ShuffleUtil.h"
+#include "framework/GameManager.h"
+#include "framework/Global.h"
 #include "support/BoardGame.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ struct HintCase {
 };
 
 // clang-format off
-const HintCase HINTS[] = {
+const HintCase HintCases[] = {
     {"three",                      "1 1 2 1",                 NORMAL,                  3, false},
     {"four beats three",           "2 2 1 2 3 / 1 1 3 1 4",   NORMAL_LINE,             4, false},
     {"a square",                   "1 2 1 / 1 1 3",           NROMAL_PLANE,            4, false},
@@ -39,7 +41,7 @@ const HintCase HINTS[] = {
 
 TEST(Hints, OfferTheBestMove) {
     BoardGame game;
-    for (const HintCase& test : HINTS) {
+    for (const HintCase& test : HintCases) {
         SCOPED_TRACE(test.name);
         game.Build({.board = test.board});
         HintModule hints;
@@ -72,6 +74,15 @@ TEST(Hints, ShowAfterTwoSecondsUntilThePlayerActs) {
     game.Tap({0, 0});
     game.Frames(200);
     EXPECT_FALSE(hints.IsHintOn());
+}
+
+TEST(Hints, NeverShowABlockThatAnAdBoosterHasReplaced) {
+    BoardGame game({.board = "1 1 2 1"});
+    Global::GameMgr().SetStateApplyBoosterForAds();
+    game.Settle();
+    for (const BlockBase* const block : game.Engine().Hints().Current()->blocks) {
+        EXPECT_NE(block->boardcell, nullptr);
+    }
 }
 
 std::string Sorted(std::string text) {

@@ -13,7 +13,7 @@ using enum E_EngineState;
 using Platform::TouchPhase;
 
 /// Swapping (2, 0) with (3, 0) makes three of colour 1.
-constexpr const char* ONE_MOVE = "3 4 5 3 4 / 4 5 3 4 5 / 1 1 2 1 3";
+constexpr const char* OneMove = "3 4 5 3 4 / 4 5 3 4 5 / 1 1 2 1 3";
 
 struct SwapCase {
     const char* name;
@@ -26,7 +26,7 @@ struct SwapCase {
 
 // Every board ends in a real move, which keeps it from being reshuffled.
 // clang-format off
-const SwapCase SWAPS[] = {
+const SwapCase Swaps[] = {
     {"a match",                 "2 2 3 2 # 1 1 2 1",           2, POSTSWAP},
     {"a match for the partner", "2 3 2 2 # 1 1 2 1",           0, POSTSWAP},
     {"a match in an empty cell","2 . 2 2 # 1 1 2 1",           0, POSTSWAP},
@@ -47,7 +47,7 @@ const SwapCase SWAPS[] = {
 
 TEST(BoardInput, OnlyRealSwapsAndCombinationsUseAMove) {
     BoardGame game;
-    for (const SwapCase& swap : SWAPS) {
+    for (const SwapCase& swap : Swaps) {
         SCOPED_TRACE(swap.name);
         game.Start({.board = swap.board});
         const std::string before = game.Picture();
@@ -62,14 +62,14 @@ TEST(BoardInput, OnlyRealSwapsAndCombinationsUseAMove) {
 }
 
 TEST(BoardInput, ASwipeFollowsItsMainDirectionAndSwapsOnce) {
-    BoardGame game({.board = ONE_MOVE});
+    BoardGame game({.board = OneMove});
     game.Touch(TouchPhase::Began, {2, 0});
     game.Touch(TouchPhase::Moved, {4, 2});
     EXPECT_EQ(game.State(), USERTURN);
     game.Touch(TouchPhase::Moved, {4, 1});
     EXPECT_EQ(game.Picture(), "3 4 5 3 4 / 4 5 3 4 5 / 1 1 1 2 3");
 
-    game.Start({.board = ONE_MOVE});
+    game.Start({.board = OneMove});
     game.Touch(TouchPhase::Ended, {4, 1});
     game.Touch(TouchPhase::Began, {2, 0});
     game.Touch(TouchPhase::Moved, {2, 1});
@@ -80,7 +80,7 @@ TEST(BoardInput, ASwipeFollowsItsMainDirectionAndSwapsOnce) {
 }
 
 TEST(BoardInput, TapsSelectMoveTheSelectionAndSwap) {
-    BoardGame game({.board = ONE_MOVE});
+    BoardGame game({.board = OneMove});
     const BoardInput& input = game.Engine().Input();
     game.Tap({0, 2});
     game.Tap({0, 2});
@@ -107,7 +107,7 @@ TEST(BoardInput, ASecondTapFiresALineButNotARainbow) {
 }
 
 TEST(BoardInput, ATouchThatHasEndedHoldsNothing) {
-    BoardGame game({.board = ONE_MOVE});
+    BoardGame game({.board = OneMove});
     const Vec2Int offBoard{7, 0};
     for (const TouchPhase end : {TouchPhase::Ended, TouchPhase::Canceled}) {
         game.Touch(TouchPhase::Began, {2, 0});
@@ -120,7 +120,7 @@ TEST(BoardInput, ATouchThatHasEndedHoldsNothing) {
 }
 
 TEST(BoardInput, IsIgnoredWhileSuspendedOrUnderAMenuOrPopup) {
-    BoardGame game({.board = ONE_MOVE});
+    BoardGame game({.board = OneMove});
     const auto swipeIsIgnored = [&game] {
         game.Swipe({2, 0}, {3, 0});
         return game.Moves() == 20;
@@ -140,7 +140,7 @@ TEST(BoardInput, IsIgnoredWhileSuspendedOrUnderAMenuOrPopup) {
 TEST(BoardInput, HitsTheRightCellOnEveryScreenShape) {
     for (const Vec2Int screen : {Vec2Int{1080, 2400}, Vec2Int{1536, 2048}}) {
         BoardGame game(1, screen);
-        game.Start({.board = ONE_MOVE});
+        game.Start({.board = OneMove});
         // A cell is 76 of the 720 by 1280 units that always fit the screen.
         const float pixelsPerUnit = std::min(screen.x / 720.0F, screen.y / 1280.0F);
         const Vec2 centre = Platform::ToVec2(screen) / 2 + Vec2{0, 16} * pixelsPerUnit;

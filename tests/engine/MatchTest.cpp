@@ -22,7 +22,7 @@ struct ShapeCase {
 };
 
 // clang-format off
-const ShapeCase SHAPES[] = {
+const ShapeCase Shapes[] = {
     {"row of three",             "1 1 1 2",                         {0, 0}, NONE,       {},     3},
     {"row of four",              "1 1 1 1",                         {2, 0}, VERTICAL,   {2, 0}, 4},
     {"column of four",           "1 / 1 / 1 / 1",                   {0, 1}, HORIZONTAL, {0, 1}, 4},
@@ -55,7 +55,7 @@ int Resolve(BoardGame& game, Vec2Int cell, int combo, bool isUserSwap = true) {
 
 TEST(Match, EachShapeMakesItsSpecialAndItsScore) {
     BoardGame game;
-    for (const ShapeCase& shape : SHAPES) {
+    for (const ShapeCase& shape : Shapes) {
         SCOPED_TRACE(shape.name);
         game.Build({.board = shape.board});
         const int singleScore = Resolve(game, shape.foundFrom, 1);

@@ -4,6 +4,7 @@
 #include "data/user/UserManager.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/PowerUpSlotData.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/bus/BroadcastHandler.h"
@@ -18,7 +19,7 @@ using enum E_EngineState;
 using States = std::vector<E_EngineState>;
 
 /// Two separate moves: (3, 0) to (2, 0), and (8, 0) to (7, 0).
-constexpr const char* TWO_MOVES = "1 1 2 1 # 3 3 4 3";
+constexpr const char* TwoMoves = "1 1 2 1 # 3 3 4 3";
 
 /// The states that the engine is seen in from now until it reaches `last`.
 States StatesUntil(BoardGame& game, E_EngineState last) {
@@ -31,7 +32,7 @@ States StatesUntil(BoardGame& game, E_EngineState last) {
 }
 
 TEST(Turn, ASwapRunsEveryPhaseAndAFakeSwapNone) {
-    BoardGame game({.board = TWO_MOVES});
+    BoardGame game({.board = TwoMoves});
     game.Swipe({1, 0}, {2, 0});
     EXPECT_EQ(StatesUntil(game, USERTURN), (States{FAKESWAP, USERTURN}));
     EXPECT_TRUE(game.HasPlayed("sfx_block_common_miss"));
@@ -59,7 +60,7 @@ struct HudListener : BroadCastHandler {
 
 TEST(Turn, TheHudHearsOfTheFirstTouchAndOfFiveMovesLeftOnce) {
     HudListener hud;
-    BoardGame game({.board = std::string("2 2 5 2 / # / ") + TWO_MOVES, .moves = 6});
+    BoardGame game({.board = std::string("2 2 5 2 / # / ") + TwoMoves, .moves = 6});
     hud.SubscribeHandler();
     const auto swipe = [&game](int from, int to) {
         game.Swipe({from, 0}, {to, 0});
@@ -75,6 +76,17 @@ TEST(Turn, TheHudHearsOfTheFirstTouchAndOfFiveMovesLeftOnce) {
     EXPECT_EQ(hud.itemBar, (std::vector{false, true, false, true, false, true}));
 }
 
+TEST(Turn, SwapsDoWithoutTheirTrails) {
+    BoardGame game({.board = TwoMoves});
+    GameEngine::SWAP_EFFECT_0 = GameEngine::SWAP_EFFECT_1 = nullptr;
+    GameEngine::SWAP_EFFECT_BACK_0 = GameEngine::SWAP_EFFECT_BACK_1 = nullptr;
+    game.Swipe({1, 0}, {2, 0});
+    game.Settle();
+    game.Swipe({3, 0}, {2, 0});
+    game.Settle();
+    EXPECT_EQ(game.Picture(), ". . . 2 # 3 3 4 3");
+}
+
 TEST(Turn, ACascadeCountsAComboThatEndsWithTheTurn) {
     BoardGame game({.board = "2 / 1 / 1 / 3 1 / 2 4 / 2 5 # 3 3 4 3"});
     game.Swipe({1, 2}, {0, 2});
@@ -86,7 +98,7 @@ TEST(Turn, ACascadeCountsAComboThatEndsWithTheTurn) {
 }
 
 TEST(Turn, MeetingTheGoalsWithTheLastMoveWins) {
-    BoardGame game({.board = TWO_MOVES, .goals = "BA.C1:3", .moves = 1});
+    BoardGame game({.board = TwoMoves, .goals = "BA.C1:3", .moves = 1});
     game.Swipe({3, 0}, {2, 0});
     game.Settle();
     EXPECT_EQ(StatesUntil(game, END), (States{PREFINALE, FINALE, POSTFINALE, END}));
@@ -118,7 +130,7 @@ TEST(Turn, TheFinaleCanBeSkippedAndStillPaysForTheMovesLeft) {
 }
 
 TEST(Turn, OutOfMovesWaitsForTheContinuePopup) {
-    BoardGame game({.board = TWO_MOVES, .moves = 1});
+    BoardGame game({.board = TwoMoves, .moves = 1});
     game.Swipe({3, 0}, {2, 0});
     game.Settle();
     game.Frames(120);
@@ -184,8 +196,36 @@ TEST(Turn, AnItemIsArmedUntilItFindsATargetAndThenRunsToItsEnd) {
     EXPECT_EQ(game.Engine().Hints().Current()->blocks[0]->color, 3);
 }
 
+TEST(Turn, AnAdBoosterThatComesDuringATurnWaitsForItsEnd) {
+    BoardGame game({.board = TwoMoves});
+    game.Swipe({3, 0}, {2, 0});
+    Global::GameMgr().SetStateApplyBoosterForAds();
+    EXPECT_EQ(StatesUntil(game, USERTURN), (States{POSTSWAP, SYSTEM, OBSTACELTURN, PREUSERTURNOBSTACLETURN,
+                                                   SHOWINGCOMBOTOASTEFFECT, APPLYBOOSTER, USERTURN}));
+    EXPECT_FALSE(game.TheBoard().GetSpecialBlocks().empty());
+}
+
+TEST(Turn, AnAttachedPowerUpIsChargedByItsColourAndAppliedWhenReady) {
+    BoardGame game({.board = "1 1 2 1 # 3 3 4 3 / # / 5 5 2 5"});
+    const auto slot = std::make_shared<PowerUpSlotData>();
+    slot->targetcount = 3;
+    GameState::Instance().PowerupSlotData = slot;
+
+    game.Swipe({8, 2}, {7, 2});
+    game.Settle();
+    game.Engine().SetStateApplyPowerup();
+    EXPECT_EQ(game.State(), USERTURN);
+
+    game.Swipe({3, 2}, {2, 2});
+    game.Settle();
+    EXPECT_EQ(slot->currenttargetcount(), 3);
+    game.Engine().SetStateApplyPowerup();
+    EXPECT_EQ(slot->currentRealCount, 0);
+    EXPECT_EQ(StatesUntil(game, USERTURN), (States{APPLYPOWERUP, USERTURN}));
+}
+
 TEST(Turn, SuspensionHoldsEverything) {
-    BoardGame game({.board = TWO_MOVES});
+    BoardGame game({.board = TwoMoves});
     game.Swipe({3, 0}, {2, 0});
     game.Engine().SetSuspend(true);
     game.Frames(120);

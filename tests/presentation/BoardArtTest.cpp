@@ -8,17 +8,17 @@ namespace {
 
 // A template or state that the content lacks is logged as an error, which fails the test.
 TEST(BoardArt, EveryObstacleHasALookAndAHitForEachHealthALevelCanGiveIt) {
-    constexpr int MOST_HEALTH = 9;
-    constexpr int FRAMES_PER_HIT = 30;
+    constexpr int MostHealth = 9;
+    constexpr int FramesPerHit = 30;
     BoardGame game;
     game.Build({.board = "# # # # # # # plate.L9 . / "
                          "box.L9 wood.L9 shield.L9 gamcho.L9 1+ice.L9 2+rope.L9 3+slime.L9 . . / "
                          "# # # # # # # # .+grass.L9"});
 
-    for (int hit = 0; hit < MOST_HEALTH; ++hit) {
+    for (int hit = 0; hit < MostHealth; ++hit) {
         for (int col = 0; col <= 7; ++col) game.Cell({col, 1}).block->SetPop(false, false);
         game.Cell({8, 0}).tile->SetPop();
-        game.Frames(FRAMES_PER_HIT);
+        game.Frames(FramesPerHit);
     }
     EXPECT_EQ(game.Picture(), "# # # # # # # . . / . . . . 1 2 3 . . / # # # # # # # # .");
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "skills/GameSkillManager.h"
 #include "skills/SkillTest.h"
+#include "skills/combinations/CarryingPlanes.h"
 
 namespace Tolva::Testing {
 namespace {
@@ -106,6 +107,19 @@ TEST_F(Combinations, APlaneCarriesItsPartnerAndASecondPlaneFollows) {
     EXPECT_LE(furtherCratesGone(play("PB"), "###w...w ###..... ###..... ###..... ..#w...w"), 1);
 
     ExpectEitherWay("PV#x#x#w", {0, 0}, "..#.#.#w");
+}
+
+TEST_F(Combinations, ADartingPlaneFiresItsPayloadAtItsTarget) {
+    game.Build({.board = FromLetters("wxw"), .goals = "BG:1"});
+    SkillTwoByTwoCombinationProjectile plane(game.TheBoard(), game.Cell({0, 0}), E_Blocktype::HORIZONTAL,
+                                             false);
+    plane.Ignite();
+    game.RunUntil([&] {
+        plane.UpdateMe(0);
+        return plane.isDone;
+    });
+    RunSkills();
+    EXPECT_EQ(Letters(), "...");
 }
 
 TEST_F(Combinations, APlaneCombinationFreezesTheBoardUntilASecondAfterTheLaunch) {

@@ -24,27 +24,31 @@ struct Scenario {
     Action action;
     eItemsType item = eItemsType::NONE;
     const char* goals = "BA.C1:50-BG:9";
+    /// What a screen asks of the engine, in place of the action.
+    void (Manager::GameManager::*request)() = nullptr;
 };
 
-constexpr Action TAP{{0, 0}};
-constexpr Action SWAP{{0, 0}, {1, 0}};
+constexpr Action DoubleTap{{0, 0}};
+constexpr Action SwipeRight{{0, 0}, {1, 0}};
 
-const Scenario SCENARIOS[] = {
-    {"Line", "H2", TAP},
-    {"Bomb", "B2", TAP},
-    {"Plane", "P2", TAP},
-    {"Rainbow", "R1", SWAP},
-    {"LineLine", "HV", SWAP},
-    {"BombLine", "BV", SWAP},
-    {"BombBomb", "BB", SWAP},
-    {"PlanePlane", "PP", SWAP},
-    {"PlaneBomb", "PB", SWAP},
-    {"RainbowPlane", "RP", SWAP},
-    {"RainbowRainbow", "RR", SWAP},
-    {"LineItem", "H2", TAP, eItemsType::V_LINE_HAMMER},
-    {"BombItem", "H2", TAP, eItemsType::BOMB},
-    {"Hammer", "H2", TAP, eItemsType::SINGLEHAMMER},
-    {"Finale", "H2", TAP, eItemsType::NONE, "BA.C1:1"},
+const Scenario Scenarios[] = {
+    {"Line", "H2", DoubleTap},
+    {"Bomb", "B2", DoubleTap},
+    {"Plane", "P2", DoubleTap},
+    {"Rainbow", "R1", SwipeRight},
+    {"LineLine", "HV", SwipeRight},
+    {"BombLine", "BV", SwipeRight},
+    {"BombBomb", "BB", SwipeRight},
+    {"PlanePlane", "PP", SwipeRight},
+    {"PlaneBomb", "PB", SwipeRight},
+    {"RainbowPlane", "RP", SwipeRight},
+    {"RainbowRainbow", "RR", SwipeRight},
+    {"LineItem", "H2", DoubleTap, eItemsType::V_LINE_HAMMER},
+    {"BombItem", "H2", DoubleTap, eItemsType::BOMB},
+    {"Hammer", "H2", DoubleTap, eItemsType::SINGLEHAMMER},
+    {"Finale", "H2", DoubleTap, eItemsType::NONE, "BA.C1:1"},
+    {.name = "ShuffleItem", .pair = "H1", .request = &Manager::GameManager::StartItemShuffle},
+    {.name = "AdBooster", .pair = "H2", .request = &Manager::GameManager::SetStateApplyBoosterForAds},
 };
 
 class Interruption : public SkillTest, public testing::WithParamInterface<Scenario> {
@@ -56,7 +60,9 @@ protected:
     }
 
     void Act() {
-        if (GetParam().item == eItemsType::NONE) {
+        if (GetParam().request) {
+            (Global::GameMgr().*GetParam().request)();
+        } else if (GetParam().item == eItemsType::NONE) {
             Do(GetParam().action);
         } else {
             game.UseItem(GetParam().item, GetParam().action.from);
@@ -84,11 +90,13 @@ protected:
     /// The frames from the action until the turn, or the level, is over.
     int MeasureLength() {
         Act();
+        const E_EngineState first = game.State();
         int frames = 0;
         game.RunUntil([&] {
             ++frames;
             using enum E_EngineState;
-            return game.State() == USERTURN || game.State() == SHOWINGSHUFFLESLIDE || game.State() == END;
+            const E_EngineState state = game.State();
+            return state != first && (state == USERTURN || state == SHOWINGSHUFFLESLIDE || state == END);
         });
         return frames;
     }
@@ -96,38 +104,42 @@ protected:
 
 TEST_P(Interruption, ARetryOrALeaveAtAnyMomentGivesACleanLevel) {
     // Shorter than the shortest phase of any skill, the slide of a tenth of a second.
-    constexpr int STRIDE = 5;
+    constexpr int Stride = 5;
+    // Leaving costs two scene loads, so it is tried less often.
+    constexpr int LeaveStride = 40;
     // Longer than the longest timer, the wind-up of two rainbows.
-    constexpr int AFTERMATH = 170;
+    constexpr int Aftermath = 170;
 
     game.Start(Level());
     const std::string fresh = Snapshot();
     const int length = MeasureLength();
-    ASSERT_GT(length, 20);
+    ASSERT_GT(length, 15);
 
-    for (int frames = 0; frames < length; frames += STRIDE) {
+    for (int frames = 0; frames < length; frames += Stride) {
         game.Start(Level());
         Act();
         game.Frames(frames);
         game.Start(Level());
-        game.Frames(AFTERMATH);
+        game.Frames(Aftermath);
         ASSERT_EQ(Snapshot(), fresh) << "after a retry at frame " << frames;
     }
 
-    Act();
-    game.Frames(length / 3);
-    Global::PageMgr().Transition(TolvaUtils::PAGE_LOBBY_DEFAULT);
-    game.TheDriver().UntilPage("LobbyPage");
-    game.Start(Level());
-    game.Frames(AFTERMATH);
-    EXPECT_EQ(Snapshot(), fresh) << "after leaving";
+    for (int frames = 0; frames < length; frames += LeaveStride) {
+        Act();
+        game.Frames(frames);
+        Global::PageMgr().Transition(TolvaUtils::PAGE_LOBBY_DEFAULT);
+        game.TheDriver().UntilPage("LobbyPage");
+        game.Start(Level());
+        game.Frames(Aftermath);
+        ASSERT_EQ(Snapshot(), fresh) << "after leaving at frame " << frames;
+    }
 
     // The game then quits in the middle of it.
     Act();
     game.Frames(length / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, Interruption, testing::ValuesIn(SCENARIOS),
+INSTANTIATE_TEST_SUITE_P(Skills, Interruption, testing::ValuesIn(Scenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

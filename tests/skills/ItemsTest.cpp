@@ -1,4 +1,5 @@
 #include "data/user/UserManager.h"
+#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "platform/scene/Scene.h"
 #include "presentation/hud/IngameItemSlot.h"
@@ -70,6 +71,15 @@ TEST_F(Items, AnInvalidTargetLeavesTheItemArmed) {
     game.Tap({1, 0});
     game.Settle();
     EXPECT_EQ(Letters(), "..#V");
+}
+
+TEST_F(Items, TheBarWaitsWhileAnAdBoosterIsPlaced) {
+    game.Start({.board = FromLetters("1231 2312 1123")});
+    const IngameItemSlot& slot = *Platform::TheScene().FindComponent<IngameItemSlot>();
+    Global::GameMgr().SetStateApplyBoosterForAds();
+    EXPECT_FALSE(slot.IsEnable());
+    game.Settle();
+    EXPECT_TRUE(slot.IsEnable());
 }
 
 TEST_F(Items, TheShuffleItemAsksForAReshuffle) {

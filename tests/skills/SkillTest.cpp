@@ -16,10 +16,10 @@ namespace {
 
 char LetterOf(const BoardCell& cell) {
     // In the order of E_Blocktype.
-    constexpr std::string_view LETTERS = "??VHBbRP?xwS?????b";
+    constexpr std::string_view Alphabet = "??VHBbRP?xwS?????b";
     if (!cell.block) return '.';
     if (cell.block->type == E_Blocktype::NORMAL) return static_cast<char>('0' + cell.block->color);
-    return LETTERS.at(static_cast<std::size_t>(cell.block->type));
+    return Alphabet.at(static_cast<std::size_t>(cell.block->type));
 }
 
 std::string Draw(const BoardGame& game, const std::function<char(const BoardCell&)>& letterOf) {

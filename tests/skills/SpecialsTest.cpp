@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "skills/GameSkillManager.h"
 #include "skills/SkillTest.h"
+#include "skills/specials/PlaneSkills.h"
 
 namespace Tolva::Testing {
 namespace {
@@ -150,6 +151,23 @@ TEST_F(Specials, PlanesReachEveryCellFromEveryCornerAndTheMiddle) {
     RunSkills();
     EXPECT_EQ(std::ranges::count(Letters(), 'w'), 0);
     EXPECT_TRUE(std::ranges::none_of(game.TheBoard().Cells(), &BoardCell::isTargetingByHomming));
+}
+
+TEST_F(Specials, APlaneWhoseTargetHasGoneCanTurnToAnother) {
+    game.Build({.board = FromLetters(".#x#w"), .goals = "BG:1"});
+    SkillTwoByTwoProjectile plane(game.TheBoard(), game.Cell({0, 0}), false, false);
+    plane.Ignite();
+    game.Cell({2, 0}).block->SetPopByHammer();
+    game.Frames(30);
+
+    plane.ChangeTarget();
+    EXPECT_FALSE(game.Cell({2, 0}).isTargetingByHomming);
+    game.RunUntil([&] {
+        plane.UpdateMe(1.0F / 60);
+        return plane.isDone;
+    });
+    RunSkills();
+    EXPECT_EQ(Letters(), ".#.#.");
 }
 
 TEST_F(Specials, ADelayedSweepWaitsAndASlowOneHitsItsOrigin) {

@@ -13,9 +13,9 @@ namespace Tolva {
 namespace {
 
 /// One fill gives up after this many steps, and the next planted move is tried.
-constexpr int ATTEMPT_STEPS = 1000;
+constexpr int AttemptSteps = 1000;
 /// All fills of one search together; sized so that both searches fit a frame.
-constexpr int SEARCH_STEPS = 12000;
+constexpr int SearchSteps = 12000;
 
 using Pattern = std::array<Vec2Int, 4>;
 
@@ -102,8 +102,14 @@ BlockCountInfo::BlockCountInfo(std::span<BlockBase* const> blocklist) {
 }
 
 bool BlockCountInfo::IsPossibleToMakeThreeMatchPattern() const {
-    const auto fillsARun = [](const Group& group) { return group.blocks.size() >= MatchInfo::MIN_RUN; };
+    const auto fillsARun = [](const Group& group) { return group.blocks.size() >= MatchInfo::MinRun; };
     return groups.size() > 1 && std::ranges::any_of(groups, fillsARun);
+}
+
+int BlockCountInfo::TotalRemainBlockCount() const {
+    std::size_t count = 0;
+    for (const Group& group : groups) count += group.blocks.size();
+    return static_cast<int>(count);
 }
 
 ShuffleSearch::ShuffleSearch(Board& board, std::span<BoardCell* const> cells,
@@ -132,7 +138,7 @@ std::vector<ShuffleSearch::Placement> ShuffleSearch::CheckThreeMatchPattern() co
 }
 
 bool ShuffleSearch::TryPopulatePatternNoPreMatchAllowed(std::vector<Placement> placements) {
-    _budget = SEARCH_STEPS;
+    _budget = SearchSteps;
     TolvaUtils::ShuffleList(placements);
     for (const Placement& placement : placements) {
         if (_budget <= 0) break;
@@ -178,7 +184,7 @@ std::vector<PossibleMatchInfo> ShuffleSearch::SearchHardShufflePatterns() const 
 }
 
 bool ShuffleSearch::TryPopulateHardShuffleNoPreMatchAllowed(std::vector<PossibleMatchInfo> candidates) {
-    _budget = SEARCH_STEPS;
+    _budget = SearchSteps;
     TolvaUtils::ShuffleList(candidates);
     for (const PossibleMatchInfo& candidate : candidates) {
         Group& group = *std::ranges::find(_pool.groups, candidate.color, &Group::color);
@@ -211,8 +217,8 @@ bool ShuffleSearch::TryPlant(Group& group, std::span<BoardCell* const> seeds) {
 }
 
 bool ShuffleSearch::PopulateRemainBlocksNoMatchAllowed(std::span<BoardCell* const> cells) {
-    if (++_recurrsioncount >= ATTEMPT_STEPS || --_budget < 0) return false;
-    if (cells.empty()) return true;
+    if (++_recurrsioncount >= AttemptSteps || --_budget < 0) return false;
+    if (cells.empty() || _pool.TotalRemainBlockCount() == 0) return true;
 
     // A run or a square is seen when its last cell is filled, so testing the new cell is enough.
     BoardCell& cell = *cells.front();

@@ -21,6 +21,7 @@ struct BlockCountInfo {
 
     /// Some colour has three blocks, and there is another colour to keep them apart.
     bool IsPossibleToMakeThreeMatchPattern() const;
+    int TotalRemainBlockCount() const;
 
     /// In the order in which the colours first occur.
     std::vector<Group> groups;

@@ -50,12 +50,8 @@ bool Shuffle(Board& board) {
         if (!found) cells[i]->AttachBlock(*blocks[i]);
         cells[i]->block->AssignBoardCell(*cells[i]);
     }
-    if (!found) return false;
-
-    for (BlockBase* const block : blocks) {
-        ShuffleBlock(*block);
-    }
-    return true;
+    if (found) ShuffleDoneNormal(blocks);
+    return found;
 }
 
 std::vector<BoardCell*> GetShuffleableBoardCells(Board& board) {
@@ -69,14 +65,18 @@ std::vector<BoardCell*> GetShuffleableBoardCells(Board& board) {
     return cells;
 }
 
+void ShuffleDoneNormal(const std::vector<BlockBase*>& blocks) {
+    for (BlockBase* const block : blocks) ShuffleBlock(*block);
+}
+
 void ShuffleBlock(BlockBase& block) {
-    constexpr float SPEED_PER_CELL = GameEngineConfig::BELT_VELOCITY * 0.25f;
-    constexpr float START_ALPHA = 0.99f;
+    constexpr float SpeedPerCell = GameEngineConfig::BELT_VELOCITY * 0.25F;
+    constexpr float StartAlpha = 0.99F;
 
     const BoardCell& cell = *block.boardcell;
     const float distance = std::hypot(cell.displayX - block.x(), cell.displayY - block.y());
-    block.PlayAlphaScale(START_ALPHA, 1.0f, true);
-    block.SetMoveToMyBoardCellPosition(SPEED_PER_CELL * distance / GameEngineConfig::BOARDCELL_HEIGHT, 0.0f);
+    block.PlayAlphaScale(StartAlpha, 1.0F, true);
+    block.SetMoveToMyBoardCellPosition(SpeedPerCell * distance / GameEngineConfig::BOARDCELL_HEIGHT, 0.0F);
 }
 
 } // namespace Tolva::ShuffleUtil

@@ -24,6 +24,8 @@ bool Shuffle(Board& board);
 
 /// The cells that take part, column by column from the bottom left.
 std::vector<BoardCell*> GetShuffleableBoardCells(Board& board);
+/// Sets the rearranged blocks moving.
+void ShuffleDoneNormal(const std::vector<BlockBase*>& blocks);
 /// Sends a block to its new cell. Near or far, every block takes the same time.
 void ShuffleBlock(BlockBase& block);
 

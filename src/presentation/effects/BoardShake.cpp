@@ -11,10 +11,10 @@ namespace Tolva {
 
 namespace {
 
-constexpr float LARGEST_AMPLITUDE = 10;
-constexpr float SECONDS = 0.6F;
-constexpr int VIBRATO = 20;
-constexpr float RANDOMNESS = 90;
+constexpr float LargestAmplitude = 10;
+constexpr float ShakeSeconds = 0.6F;
+constexpr int Vibrato = 20;
+constexpr float Randomness = 90;
 
 Vec3 RestPosition() {
     using Config = GameEngineConfig;
@@ -31,10 +31,10 @@ void BoardShake::Request(bool reset, float strength) {
     const int count = reset ? 1 : _tweenerCount + 1;
     Stop();
     _tweenerCount = count;
-    _amplitude = std::min(static_cast<float>(count) * strength, LARGEST_AMPLITUDE);
+    _amplitude = std::min(static_cast<float>(count) * strength, LargestAmplitude);
 
     const Platform::Shake shake{
-        .duration = SECONDS, .strength = _amplitude, .vibrato = VIBRATO, .randomness = RANDOMNESS};
+        .duration = ShakeSeconds, .strength = _amplitude, .vibrato = Vibrato, .randomness = Randomness};
     Platform::TweenShake(_tweener, *boardRoot, shake).OnComplete([this] { Stop(); });
 }
 

@@ -8,7 +8,7 @@ namespace Tolva {
 /// and stronger, up to a cap.
 class BoardShake {
 public:
-    static constexpr float USUAL_STRENGTH = 5;
+    static constexpr float UsualStrength = 5;
 
     /// `reset` forgets the requests made since the board last rested.
     void Request(bool reset, float strength);

@@ -4,7 +4,6 @@
 
 #include "presentation/BorrowedSkin.h"
 #include "presentation/EffectContainer.h"
-#include "presentation/EffectLists.h"
 
 namespace Tolva {
 
@@ -20,7 +19,6 @@ struct EffectRecipe {
     /// Added to the skin's depth.
     float depth = 0;
     bool shakesBoard = false;
-    EffectRole role = EffectRole::Independent;
 };
 
 /// An on-board effect while it plays. Freeing it gives back its skin.

@@ -28,7 +28,7 @@ public:
     bool IsStable() const { return _effects.IsStable(); }
 
     /// Shakes the board by `strength` display units; requests in quick succession add up.
-    void ShakeBoard(bool resetShake, float strength = BoardShake::USUAL_STRENGTH);
+    void ShakeBoard(bool resetShake, float strength = BoardShake::UsualStrength);
     const BoardShake& Shake() const { return _shake; }
 
     // Blocks, covers and floor layers.

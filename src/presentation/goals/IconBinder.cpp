@@ -10,7 +10,7 @@ namespace Tolva {
 
 namespace {
 
-constexpr std::string_view PREFIX = "ICON_";
+constexpr std::string_view IconPrefix = "ICON_";
 
 } // namespace
 
@@ -33,15 +33,15 @@ IconBinder::Icon IconBinder::GetIconSpriteFromRawData(std::string_view goalText)
 }
 
 IconBinder::Icon IconBinder::GetIconSpriteFromCollecData(CollectData& goal) const {
-    return GetIconSprite(std::string(PREFIX) + goal.GetIconPrefabString());
+    return GetIconSprite(std::string(IconPrefix) + goal.GetIconPrefabString());
 }
 
 IconBinder::Icon IconBinder::GetBlockIconSpriteFromTypeAndColor(E_Blocktype type, int color) const {
     const BlockPropertyBase* property = Properties::Of(type);
     if (!property) return nullptr;
 
-    std::string name = std::string(PREFIX).append(property->iconnamebase);
-    if (color != CollectData::ANY_COLOR && type != E_Blocktype::BRINGDOWN) name += "_" + std::to_string(color);
+    std::string name = std::string(IconPrefix).append(property->iconnamebase);
+    if (color != CollectData::AnyColor && type != E_Blocktype::BRINGDOWN) name += "_" + std::to_string(color);
     return GetIconSprite(name);
 }
 

@@ -27,7 +27,7 @@ struct Picture {
     }
 };
 
-constexpr auto PICTURES = std::to_array<Picture>({
+constexpr auto Pictures = std::to_array<Picture>({
     {"Goal_red", Properties::NORMAL_BLOCK.iconnamebase, "_1"},
     {"Goal_yellow", Properties::NORMAL_BLOCK.iconnamebase, "_2"},
     {"Goal_white", Properties::NORMAL_BLOCK.iconnamebase, "_3"},
@@ -74,8 +74,9 @@ void IconGoal::SetIconForImage(const std::shared_ptr<CollectData>& goal) {
     ShowCount(_prevCnt);
 
     const std::string iconString = goal->GetIconPrefabString();
-    for (const Picture& picture : PICTURES) {
-        if (SceneObject* child = _iconContainer->Find(picture.child)) child->SetActive(picture.StandsFor(iconString));
+    for (const Picture& picture : Pictures) {
+        if (SceneObject* child = _iconContainer->Find(picture.child))
+            child->SetActive(picture.StandsFor(iconString));
     }
 }
 

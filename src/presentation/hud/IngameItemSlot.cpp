@@ -30,7 +30,7 @@ void IngameItemSlot::Load(const Fields& fields) {
 
 void IngameItemSlot::OnCreate() {
     BaseItemSlot::OnCreate();
-    _btnPlus->Set(*this, [this] { OnPlusBtn.Emit(); });
+    _btnPlus->Set(*this, &IngameItemSlot::OnClicknBtnPlus);
 }
 
 void IngameItemSlot::OnBtnItem() {

@@ -49,6 +49,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnClicknBtnPlus() { OnPlusBtn.Emit(); }
     void RefreshSlotUI() const;
 
     Ref<SceneObject> _goAmount;

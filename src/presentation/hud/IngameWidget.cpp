@@ -61,8 +61,8 @@ void IngameWidget::OnEnter() {
     _optionBgButton->Set(*this, &IngameWidget::OnClickSettingMenu);
     _adsButton->Set(*this, &IngameWidget::OnClickRandomBoosterAds);
     _quitButton->Set(*this, &IngameWidget::OnClickQuitBtn);
-    _bgmToggle->onValueChanged.Connect(*this, [](bool isOn) { Global::UserMgr().SetBGM(isOn); });
-    _sfxToggle->onValueChanged.Connect(*this, [](bool isOn) { Global::UserMgr().SetSFX(isOn); });
+    _bgmToggle->onValueChanged.Connect(*this, OnClickBgmToggle);
+    _sfxToggle->onValueChanged.Connect(*this, OnClickSfxToggle);
 }
 
 void IngameWidget::ShowWidget() {
@@ -70,7 +70,7 @@ void IngameWidget::ShowWidget() {
     _uiitems->Init();
     _txtMoves.Set(GameState::Instance().CurrentMove);
     ShowSettingMenu(false);
-    _lstClearCondition->BindAsFlightTargets();
+    SettingGoalIcon();
     SettingBG();
     _go5MovesLeft->SetActive(false);
     ShowTapHint(false);
@@ -112,11 +112,15 @@ void IngameWidget::OnSubscribe(const IBroadcast& message) {
     } else if (message.As<MsgHideIngameBtnTap>()) {
         ShowTapHint(false);
     } else if (message.As<MsgSettingGoalIcon>()) {
-        _lstClearCondition->BindAsFlightTargets();
+        SettingGoalIcon();
         SettingBG();
         // A menu opened during the last move of the level before would keep the new board from taking input.
         ShowSettingMenu(false);
     }
+}
+
+void IngameWidget::SettingGoalIcon() const {
+    _lstClearCondition->BindAsFlightTargets();
 }
 
 void IngameWidget::SettingBG() const {
@@ -170,6 +174,14 @@ void IngameWidget::OnClickRandomBoosterAds() const {
     _adsButton->SetActive(false);
     Offers::StartAd(eRewardedAds::GAME_BOOSTER, eAppEventVideoRewardType::REWARD_BOOSTER);
     Offers::ReportAdRequested(eRvScene::LOBBY_BOOSTER, eRvRewardType::BOOSTER, 1);
+}
+
+void IngameWidget::OnClickBgmToggle(bool isOn) {
+    Global::UserMgr().SetBGM(isOn);
+}
+
+void IngameWidget::OnClickSfxToggle(bool isOn) {
+    Global::UserMgr().SetSFX(isOn);
 }
 
 } // namespace Tolva

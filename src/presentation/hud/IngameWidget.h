@@ -30,6 +30,7 @@ protected:
     void HideWidget() override;
 
 private:
+    void SettingGoalIcon() const;
     void SettingBG() const;
     void ShowTapHint(bool isShown) const;
     void ShowSettingMenu(bool isShown);
@@ -38,6 +39,8 @@ private:
     void OnClickSettingMenu();
     void OnClickQuitBtn();
     void OnClickRandomBoosterAds() const;
+    static void OnClickBgmToggle(bool isOn);
+    static void OnClickSfxToggle(bool isOn);
 
     CountingText _txtMoves;
     Ref<UIItems> _uiitems;

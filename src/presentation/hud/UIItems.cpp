@@ -59,10 +59,10 @@ void UIItems::RefreshItems() const {
 void UIItems::CancleNowItem() {
     if (_isItemRunning) return;
     GameState::Instance().SetCurrentItem(eItemsType::NONE);
-    ResetSlots();
+    ItemSelectCancle();
 }
 
-void UIItems::ResetSlots() {
+void UIItems::ItemSelectCancle() {
     _currentIDX = eItemsType::NONE;
     _isItemRunning = false;
     for (const auto& slot : _arrSlots) slot->ItemTurnComplete();
@@ -81,7 +81,7 @@ void UIItems::OnItem(IngameItemSlot& slot) {
     if (slot.ItemType == armed) return;
 
     if (slot.ItemType == eItemsType::SHUFFLE) {
-        ResetSlots();
+        ItemSelectCancle();
         UseShuffle();
         Global::RequestSyncPost();
         return;
@@ -133,7 +133,7 @@ void UIItems::HandleItemUsed() {
 void UIItems::HandleItemCompleted() {
     Global::UserMgr().UseUserItem(static_cast<int>(_currentIDX));
     // The bar does not wait for the push: by its answer the player may have armed the next item.
-    ResetSlots();
+    ItemSelectCancle();
     RefreshItems();
     Global::RequestSyncPost();
 }

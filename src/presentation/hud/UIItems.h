@@ -39,7 +39,7 @@ private:
     void HandleItemCompleted();
     void ShowBackdrop(bool isShown) const;
     /// Forgets the armed item and puts every slot back to rest.
-    void ResetSlots();
+    void ItemSelectCancle();
 
     std::vector<Ref<IngameItemSlot>> _arrSlots;
     /// Dims all but the board and the bar while an item waits for its target.

@@ -13,27 +13,27 @@ namespace {
 
 using Platform::Ease;
 
-constexpr float FLIGHT_DEPTH = -70;
-constexpr float SWING_SECONDS = 1;
+constexpr float FlightDepth = -70;
+constexpr float SwingSeconds = 1;
 /// The length of the pop, and of a turned picture's coming upright.
-constexpr float SETTLE_SECONDS = 0.2F;
-constexpr float RISE_HEIGHT = 30;
-constexpr float HOVER_SECONDS = 0.6F;
+constexpr float SettleSeconds = 0.2F;
+constexpr float RiseHeight = 30;
+constexpr float HoverSeconds = 0.6F;
 /// The flying copy is smaller than the piece on the board.
-constexpr float PIECE_SCALE = 1 / 1.4F;
+constexpr float PieceScale = 1 / 1.4F;
 
 } // namespace
 
 CollectFlight::CollectFlight(SceneObject& overlay, FlightPath path)
     : GameSceneEffectBase(overlay), _path(std::move(path)) {
-    _goContainer->SetWorldPosition(Platform::WithZ(_path.start, FLIGHT_DEPTH));
+    _goContainer->SetWorldPosition(Platform::WithZ(_path.start, FlightDepth));
 }
 
 void CollectFlight::SwingAfter(float delay) {
-    Platform::TweenWorldY(_lifetime, *_goContainer, _path.destination.y, SWING_SECONDS)
+    Platform::TweenWorldY(_lifetime, *_goContainer, _path.destination.y, SwingSeconds)
         .SetDelay(delay)
         .SetEase(Ease::InExpo);
-    Platform::TweenWorldX(_lifetime, *_goContainer, _path.destination.x, SWING_SECONDS)
+    Platform::TweenWorldX(_lifetime, *_goContainer, _path.destination.x, SwingSeconds)
         .SetDelay(delay)
         .SetEase(Ease::InBack)
         .OnComplete([this] {
@@ -49,14 +49,14 @@ PieceThrowEffect::PieceThrowEffect(SceneObject& overlay, FlightPath path, const 
     ShowPiece(recipe);
 
     if (recipe.popScale > 0) {
-        Platform::TweenScale(_lifetime, container, recipe.popScale, SETTLE_SECONDS).SetEase(Ease::OutBack);
+        Platform::TweenScale(_lifetime, container, recipe.popScale, SettleSeconds).SetEase(Ease::OutBack);
     }
-    Platform::TweenWorldY(_lifetime, container, _path.start.y + RISE_HEIGHT, recipe.riseSeconds)
+    Platform::TweenWorldY(_lifetime, container, _path.start.y + RiseHeight, recipe.riseSeconds)
         .SetEase(Ease::OutExpo);
-    Platform::TweenScale(_lifetime, container, recipe.endScale, SWING_SECONDS)
-        .SetDelay(HOVER_SECONDS)
+    Platform::TweenScale(_lifetime, container, recipe.endScale, SwingSeconds)
+        .SetDelay(HoverSeconds)
         .SetEase(Ease::InExpo);
-    SwingAfter(HOVER_SECONDS);
+    SwingAfter(HoverSeconds);
 }
 
 void PieceThrowEffect::ShowPiece(const FlightRecipe& recipe) {
@@ -65,9 +65,10 @@ void PieceThrowEffect::ShowPiece(const FlightRecipe& recipe) {
     if (!piece) return;
 
     _skin.AttachTo(&*_goContainer);
-    piece->localScale = piece->localScale * PIECE_SCALE;
+    piece->localScale = piece->localScale * PieceScale;
     if (recipe.showsOnlyAnimatedChild) {
-        for (SceneObject* child : piece->Children()) child->SetActive(child->name == recipe.skin.animatedChild);
+        for (SceneObject* child : piece->Children())
+            child->SetActive(child->name == recipe.skin.animatedChild);
     }
     if (!recipe.state.empty()) _skin.Play(recipe.state);
 }
@@ -79,12 +80,20 @@ CollectThrowEffect::CollectThrowEffect(SceneObject& overlay, FlightPath path, co
     container.SetScale(look.startScale);
     container.localRotation = look.rotation;
 
-    Platform::TweenRotation(_lifetime, container, 0, SETTLE_SECONDS);
+    Platform::TweenRotation(_lifetime, container, 0, SettleSeconds);
     Platform::TweenScale(_lifetime, container, GameEngineConfig::TEST_SCALE * look.endScale,
-                         SWING_SECONDS - SETTLE_SECONDS)
-        .SetDelay(SETTLE_SECONDS)
+                         SwingSeconds - SettleSeconds)
+        .SetDelay(SettleSeconds)
         .SetEase(Ease::InExpo);
     SwingAfter(0);
+}
+
+PowerupCollectThrowEffect::PowerupCollectThrowEffect(SceneObject& overlay, FlightPath path)
+    : CollectThrowEffect(overlay, std::move(path), {}) {}
+
+void PowerupCollectThrowEffect::AttachTrail() {
+    _skin.Borrow("PLANETRAILCLOUD");
+    _skin.AttachTo(&*_goContainer);
 }
 
 } // namespace Tolva

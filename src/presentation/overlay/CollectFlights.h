@@ -55,7 +55,7 @@ private:
 };
 
 /// A plain picture swings to its goal icon at once.
-class CollectThrowEffect final : public CollectFlight {
+class CollectThrowEffect : public CollectFlight {
 public:
     struct Look {
         /// Nothing shows without one.
@@ -66,6 +66,15 @@ public:
     };
 
     CollectThrowEffect(SceneObject& overlay, FlightPath path, const Look& look);
+};
+
+/// The charge that a collected block gives a power-up. It has no picture of its own.
+class PowerupCollectThrowEffect final : public CollectThrowEffect {
+public:
+    PowerupCollectThrowEffect(SceneObject& overlay, FlightPath path);
+
+    /// Lets a smoke trail follow the flight.
+    void AttachTrail();
 };
 
 } // namespace Tolva

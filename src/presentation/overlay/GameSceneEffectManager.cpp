@@ -21,15 +21,13 @@ namespace Tolva {
 
 namespace {
 
-constexpr float REFERENCE_HEIGHT = 1280;
-
 /// Where each piece of a big plate lies, by the plate's health once that piece is taken.
-constexpr std::array<Vec3, 7> PLATE_PIECE_OFFSETS{
+constexpr std::array<Vec3, 7> PlatePieceOffsets{
     {{60, 25}, {20, 25}, {-20, 25}, {-60, 25}, {48, -35}, {0, -35}, {-48, -35}}};
 
 std::string_view ColorChild(int color) {
-    constexpr std::array CHILDREN{"block_R", "block_Y", "block_G", "block_P", "block_B"};
-    return CHILDREN.at(color >= 1 && color <= std::ssize(CHILDREN) ? color - 1 : 0);
+    constexpr std::array Children{"block_R", "block_Y", "block_G", "block_P", "block_B"};
+    return Children.at(color >= 1 && color <= std::ssize(Children) ? color - 1 : 0);
 }
 
 std::string SpecialGoalState(E_Blocktype type) {
@@ -59,7 +57,7 @@ GameSceneEffectManager::~GameSceneEffectManager() = default;
 void GameSceneEffectManager::OnCreate() {
     // On a tall screen the overlay's pictures are drawn smaller; their paths stay in world units.
     const auto height = static_cast<float>(Global::Instance().ModeHeight);
-    if (height > REFERENCE_HEIGHT) Object().SetScale(REFERENCE_HEIGHT / height);
+    if (height > Global::HighMaxResolutionHeight) Object().SetScale(Global::HighMaxResolutionHeight / height);
 }
 
 void GameSceneEffectManager::OnFrame(float delta) {
@@ -105,7 +103,7 @@ void GameSceneEffectManager::AddBombCollectThrow(E_Blocktype type, const Goal& d
 }
 
 void GameSceneEffectManager::AddWildSpineCollectThrow(E_Blocktype type, const Goal& data, Vec3 start) {
-    AddFlight({.skin = WILD_SKIN, .state = SpecialGoalState(type)}, data, start);
+    AddFlight({.skin = WildSkin, .state = SpecialGoalState(type)}, data, start);
 }
 
 void GameSceneEffectManager::AddBringdownCollectThrow(const Goal& data, Vec3 start, int /*color*/) {
@@ -132,8 +130,8 @@ void GameSceneEffectManager::AddIceCreamCollectThrow(const Goal& data, Vec3 star
 }
 
 void GameSceneEffectManager::AddLipstickCollectThrow(const Goal& data, Vec3 start, int health) {
-    if (health >= 0 && health < std::ssize(PLATE_PIECE_OFFSETS)) {
-        start = start + PLATE_PIECE_OFFSETS.at(health);
+    if (health >= 0 && health < std::ssize(PlatePieceOffsets)) {
+        start = start + PlatePieceOffsets.at(health);
     }
     AddFlight({.skin = {"BIGPLATE", "lip4x4"}, .state = "GOAL", .score = 0}, data, start);
 }
@@ -171,8 +169,8 @@ void GameSceneEffectManager::AddPowerupCollectThrow(const std::shared_ptr<PowerU
     FlightPath path{.start = start.XY(),
                     .onLanding = [data] { data->SetCurrenttargetcount(data->currenttargetcount() + 1); }};
     ++data->currentRealCount;
-    _effects.Add(std::make_unique<CollectThrowEffect>(Object(), std::move(path), CollectThrowEffect::Look{}),
-                 BlockingIf(data->IsReady()));
+    _effects.Add(std::make_unique<PowerupCollectThrowEffect>(Object(), std::move(path)),
+                 BlockingIf(data->IsPowerUpReady()));
 }
 
 void GameSceneEffectManager::AddPowerupThrowEffect(Vec2 origin, BlockBase& target, E_Blocktype type) {
@@ -194,8 +192,8 @@ void GameSceneEffectManager::AddLevelClearToastEffect() {
 }
 
 void GameSceneEffectManager::AddShuffleEffect() {
-    constexpr std::string_view STATE_AND_SOUND = "sfx_block_normal_shuffle";
-    AddToast({.skin = {"TOAST_SHUFFLE", "TOAST_SHUFFLE"}, .state = STATE_AND_SOUND, .sound = STATE_AND_SOUND});
+    constexpr std::string_view StateAndSound = "sfx_block_normal_shuffle";
+    AddToast({.skin = {"TOAST_SHUFFLE", "TOAST_SHUFFLE"}, .state = StateAndSound, .sound = StateAndSound});
 }
 
 void GameSceneEffectManager::AddShuffleItemEffect() {

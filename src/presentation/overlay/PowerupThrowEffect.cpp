@@ -14,28 +14,28 @@ namespace Tolva {
 
 namespace {
 
-constexpr float WAIT_SECONDS = 0.5F;
-constexpr float THROW_SECONDS = 1;
-constexpr float DEPTH = -100;
+constexpr float WaitSeconds = 0.5F;
+constexpr float ThrowSeconds = 1;
+constexpr float ThrowDepth = -100;
 
 } // namespace
 
 PowerupThrowEffect::PowerupThrowEffect(SceneObject& overlay, Vec2 origin, BlockBase& target, E_Blocktype type)
     : GameSceneEffectBase(overlay), _origin(origin), _target(target), _combinedtype(type) {
     ++_target.countTargeted;
-    Platform::TweenWait(_lifetime, WAIT_SECONDS).OnComplete([this] { Throw(); });
+    Platform::TweenWait(_lifetime, WaitSeconds).OnComplete([this] { Throw(); });
 }
 
 void PowerupThrowEffect::Throw() {
     SceneObject& container = *_goContainer;
     container.AddComponent<Platform::SpriteRenderer>().sprite =
-        IconBinder::Instance().GetBlockIconSpriteFromTypeAndColor(_combinedtype, CollectData::ANY_COLOR);
+        IconBinder::Instance().GetBlockIconSpriteFromTypeAndColor(_combinedtype, CollectData::AnyColor);
     container.SetScale(GameEngineConfig::TEST_SCALE);
-    container.SetWorldPosition(Platform::WithZ(_origin, DEPTH));
+    container.SetWorldPosition(Platform::WithZ(_origin, ThrowDepth));
 
     const Vec3 destination = _target.GetWorldPosition();
-    Platform::TweenWorldY(_lifetime, container, destination.y, THROW_SECONDS).SetEase(Platform::Ease::OutCirc);
-    Platform::TweenWorldX(_lifetime, container, destination.x, THROW_SECONDS)
+    Platform::TweenWorldY(_lifetime, container, destination.y, ThrowSeconds).SetEase(Platform::Ease::OutCirc);
+    Platform::TweenWorldX(_lifetime, container, destination.x, ThrowSeconds)
         .SetEase(Platform::Ease::OutCirc)
         .OnComplete([this] { OnThrowComplete(); });
 }

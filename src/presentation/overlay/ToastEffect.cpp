@@ -15,7 +15,7 @@ struct ComboGrade {
     std::string_view sound;
 };
 
-constexpr std::array<ComboGrade, 3> COMBO_GRADES{{
+constexpr std::array<ComboGrade, 3> ComboGrades{{
     {8, "TOAST_PERFECT", "sfx_level_combo_text_amazing"},
     {5, "TOAST_GREAT", "sfx_level_combo_text_fantastic"},
     {3, "TOAST_GOOD", "sfx_level_combo_text_good"},
@@ -24,7 +24,7 @@ constexpr std::array<ComboGrade, 3> COMBO_GRADES{{
 } // namespace
 
 std::optional<ToastRecipe> ComboToastFor(int combo) {
-    for (const ComboGrade& grade : COMBO_GRADES) {
+    for (const ComboGrade& grade : ComboGrades) {
         if (combo < grade.leastCombo) continue;
         return ToastRecipe{.skin = {grade.name, grade.name}, .state = grade.name, .sound = grade.sound};
     }

@@ -7,20 +7,20 @@ namespace Tolva {
 
 namespace {
 
-constexpr float MERGE_SECONDS = 0.4F;
-constexpr float BLAST_INTERVAL = 0.06F;
+constexpr float MergeSeconds = 0.4F;
+constexpr float BlastInterval = 0.06F;
 
 } // namespace
 
 void SkillDoubleThreeByThreeCombination::OnIgnite() {
     HoldBlocks();
     SlideAndPlay({
-        {[this] { PlayCombineEffect(EffectEnd::Ignored); }, MERGE_SECONDS},
-        {[this] { BlastAt({{0, 2}}); }, BLAST_INTERVAL},
-        {[this] { BlastAt({{0, -2}}); }, BLAST_INTERVAL},
-        {[this] { BlastAt({{-2, 0}}); }, BLAST_INTERVAL},
-        {[this] { BlastAt({{2, 0}}); }, BLAST_INTERVAL},
-        {[this] { BlastAt({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}); }, BLAST_INTERVAL},
+        {[this] { PlayCombineEffect(EffectEnd::Ignored); }, MergeSeconds},
+        {[this] { BlastAt({{0, 2}}); }, BlastInterval},
+        {[this] { BlastAt({{0, -2}}); }, BlastInterval},
+        {[this] { BlastAt({{-2, 0}}); }, BlastInterval},
+        {[this] { BlastAt({{2, 0}}); }, BlastInterval},
+        {[this] { BlastAt({{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}); }, BlastInterval},
         {[this] { Finish(); }},
     });
 }
@@ -39,7 +39,7 @@ void SkillDoubleThreeByThreeCombination::Finish() {
 
 void SkillDoubleThreeByThreeCombination2::OnIgnite() {
     HoldBlocks();
-    SlideAndPlay({{[this] { Blast(); }, BLAST_INTERVAL}, {[this] { Finish(); }}});
+    SlideAndPlay({{[this] { Blast(); }, BlastInterval}, {[this] { Finish(); }}});
 }
 
 void SkillDoubleThreeByThreeCombination2::Blast() {

@@ -10,11 +10,11 @@ namespace Tolva {
 
 namespace {
 
-constexpr float LOADED_SPEED = 900;
-constexpr float DART_SECONDS = 0.2F;
+constexpr float LoadedSpeed = 900;
+constexpr float DartSeconds = 0.2F;
 
 /// `sweep` is what a line payload runs with; its carpet flag holds for everything that follows.
-void DeliverPayload(BoardCell& target, E_Blocktype payload, const LineSweep& sweep) {
+void DoFinalAction(BoardCell& target, E_Blocktype payload, const LineSweep& sweep) {
     if (target.block) target.block->SetPop(false, false);
 
     GameSkillManager& skills = GameSkillManager::Instance();
@@ -32,7 +32,7 @@ void DeliverPayload(BoardCell& target, E_Blocktype payload, const LineSweep& swe
 
 SkillTwoByTwoCombinationProjectile2::SkillTwoByTwoCombinationProjectile2(Board& board, BoardCell& origin,
                                                                          E_Blocktype payload, bool isCarpet)
-    : HomingPlane(board, origin, LOADED_SPEED, isCarpet), _combinedtype(payload) {}
+    : HomingPlane(board, origin, LoadedSpeed, isCarpet), _combinedtype(payload) {}
 
 void SkillTwoByTwoCombinationProjectile2::OnIgnite() {
     if (Launch()) {
@@ -48,7 +48,7 @@ void SkillTwoByTwoCombinationProjectile2::OnDiveStarted() {
 
 void SkillTwoByTwoCombinationProjectile2::OnArrival(BoardCell& target) {
     SpreadCarpet(target);
-    DeliverPayload(target, _combinedtype, {.isCarpet = IsCarpet, .ignoreOrigin = true});
+    DoFinalAction(target, _combinedtype, {.isCarpet = IsCarpet, .ignoreOrigin = true});
 
     GameEffectManager& effects = GameEffectManager::Instance();
     effects.ShakeBoard(false);
@@ -71,7 +71,7 @@ void SkillTwoByTwoCombinationProjectile::OnIgnite() {
     _plane.Borrow("BOOMERANG");
     _plane.PlaceOnBoard(EffectLayer::Outer, _bcOrigin.DisplayPosition());
     _plane.Play("FLY", [this] { _hasPlayed = true; });
-    _plane.FlyTo(_bcTarget->DisplayPosition(), DART_SECONDS, Platform::Ease::InExpo,
+    _plane.FlyTo(_bcTarget->DisplayPosition(), DartSeconds, Platform::Ease::InExpo,
                  [this] { _hasArrived = true; });
 }
 
@@ -79,9 +79,13 @@ void SkillTwoByTwoCombinationProjectile::UpdateMe(float /*delta*/) {
     if (!_hasArrived || !_hasPlayed) return;
     Glow(*_bcTarget);
     SpreadCarpet(*_bcTarget);
-    DeliverPayload(*_bcTarget, _combinedtype, {.isCarpet = IsCarpet});
+    DoFinalAction(*_bcTarget, _combinedtype, {.isCarpet = IsCarpet});
     isDone = true;
     GameEffectManager::Instance().ShakeBoard(false);
+    _bcTarget->isTargetingByHomming = false;
+}
+
+void SkillTwoByTwoCombinationProjectile::CutShort() {
     _bcTarget->isTargetingByHomming = false;
 }
 

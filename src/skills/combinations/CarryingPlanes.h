@@ -25,6 +25,7 @@ public:
     SkillTwoByTwoCombinationProjectile(Board& board, BoardCell& origin, E_Blocktype payload, bool isCarpet);
 
     void UpdateMe(float delta) override;
+    void CutShort() override;
 
 private:
     void OnIgnite() override;

@@ -11,7 +11,7 @@ namespace Tolva {
 
 namespace {
 
-constexpr float SLIDE_SECONDS = 0.1F;
+constexpr float SlideSeconds = 0.1F;
 
 } // namespace
 
@@ -49,7 +49,7 @@ void CombinationSkill::Slide(BlockBase& block, Vec2 point, std::function<void()>
     const auto move = [&block, from = block.Position(), point](float share) {
         block.SetPosition(Platform::Lerp(from, point, share));
     };
-    const Platform::Tween tween = Platform::TweenValue(_lifetime, 0, 1, SLIDE_SECONDS, move);
+    const Platform::Tween tween = Platform::TweenValue(_lifetime, 0, 1, SlideSeconds, move);
     if (onArrival) tween.OnComplete(std::move(onArrival));
 }
 

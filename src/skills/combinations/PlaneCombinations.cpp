@@ -11,17 +11,17 @@ namespace Tolva {
 
 namespace {
 
-constexpr float MERGE_SECONDS = 0.4F;
-constexpr float FROZEN_AFTER_LAUNCH = 1;
-constexpr int PLANES_OF_A_PAIR = 3;
+constexpr float MergeSeconds = 0.4F;
+constexpr float FrozenAfterLaunch = 1;
+constexpr int PlanesOfAPair = 3;
 
 } // namespace
 
 void PlaneCombination::OnIgnite() {
     GameState::Instance().IsBoardFreeze = true;
     SlideAndPlay({
-        {[this] { Merge(); }, MERGE_SECONDS},
-        {[this] { Launch(); }, FROZEN_AFTER_LAUNCH},
+        {[this] { Merge(); }, MergeSeconds},
+        {[this] { Launch(); }, FrozenAfterLaunch},
         {[] { GameState::Instance().IsBoardFreeze = false; }},
     });
     PlayIngameSound(_sound);
@@ -48,7 +48,7 @@ void SkillTwoByTwoCombination::Launch() {
     Hit(_bcOrigin.listNearBoardCell);
     Hit(_bcOrigin.listDiagnalBoardCell);
     GameEffectManager::Instance().AddPlaneTakeOffEffect(_bcOrigin.displayX, _bcOrigin.displayY, true);
-    for (int i = 0; i < PLANES_OF_A_PAIR; ++i) {
+    for (int i = 0; i < PlanesOfAPair; ++i) {
         GameSkillManager::Instance().AddNormalPlaneSkill(_board, _bcOrigin, IsCarpet, true);
     }
 }

@@ -8,17 +8,17 @@ namespace Tolva {
 
 namespace {
 
-constexpr float MERGE_SECONDS = 0.4F;
+constexpr float MergeSeconds = 0.4F;
 /// The master keeps its cell for as long as the swept blocks keep theirs.
-constexpr float SWEEP_SECONDS = 0.2F;
+constexpr float SweepSeconds = 0.2F;
 
 } // namespace
 
 void SkillDoubleFourByOne::OnIgnite() {
     HoldBlocks();
     SlideAndPlay({
-        {[this] { PlayCombineEffect(EffectEnd::Awaited); }, MERGE_SECONDS},
-        {[this] { SweepCross(); }, SWEEP_SECONDS},
+        {[this] { PlayCombineEffect(EffectEnd::Awaited); }, MergeSeconds},
+        {[this] { SweepCross(); }, SweepSeconds},
         {[this] { _bbMaster.SetTerminate(true); }},
     });
     PlayIngameSound("sfx_block_special_4x1_4x1");

@@ -8,10 +8,10 @@ namespace Tolva {
 
 namespace {
 
-constexpr float WIND_UP_SECONDS = 2.6F;
-constexpr float BURST_SHAKE = 30;
+constexpr float WindUpSeconds = 2.6F;
+constexpr float BurstShake = 30;
 /// In front of the backdrop that dims the board.
-constexpr float SKIN_DEPTH = -1000;
+constexpr float SkinDepth = -1000;
 
 } // namespace
 
@@ -23,11 +23,11 @@ void SkillDoubleWildCombination::OnIgnite() {
     HideBlocks();
 
     const Vec2 origin = Midpoint();
-    _skin.Borrow(WILD_SKIN);
-    _skin.PlaceOnBoard(EffectLayer::Outer, origin, SKIN_DEPTH);
+    _skin.Borrow(WildSkin);
+    _skin.PlaceOnBoard(EffectLayer::Outer, origin, SkinDepth);
     _skin.Play("WILDPOPWILD");
     GameEffectManager::Instance().AddWildWildBGEffect(origin.x, origin.y);
-    Platform::TweenWait(_lifetime, WIND_UP_SECONDS).OnComplete([this] {
+    Platform::TweenWait(_lifetime, WindUpSeconds).OnComplete([this] {
         _phase = Phase::Burst;
         _skin.Release();
     });
@@ -38,7 +38,7 @@ void SkillDoubleWildCombination::UpdateMe(float delta) {
     switch (_phase) {
         case Phase::WindUp: break;
         case Phase::Burst:
-            GameEffectManager::Instance().ShakeBoard(false, BURST_SHAKE);
+            GameEffectManager::Instance().ShakeBoard(false, BurstShake);
             _phase = Phase::Wave;
             break;
         case Phase::Wave:

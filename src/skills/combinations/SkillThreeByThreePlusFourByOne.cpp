@@ -12,18 +12,18 @@ namespace Tolva {
 
 namespace {
 
-constexpr float MERGE_SECONDS = 0.35F;
-constexpr float ROWS_SECONDS = 0.3F;
-constexpr float COLUMNS_SECONDS = 0.45F;
+constexpr float MergeSeconds = 0.35F;
+constexpr float RowsSeconds = 0.3F;
+constexpr float ColumnsSeconds = 0.45F;
 
-constexpr float DRAW_IN_SECONDS = 0.1F;
-constexpr float SHRINK_DELAY = 0.2F;
-constexpr float SHRINK_SECONDS = 0.6F;
+constexpr float DrawInSeconds = 0.1F;
+constexpr float ShrinkDelay = 0.2F;
+constexpr float ShrinkSeconds = 0.6F;
 
-constexpr std::array<Vec2Int, 8> NEIGHBOURS{
+constexpr std::array<Vec2Int, 8> Neighbours{
     {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 /// The three lines of a sweep, by their distance from the origin's.
-constexpr std::array LINES{0, -1, 1};
+constexpr std::array Lines{0, -1, 1};
 
 bool CanBeDrawnIn(BlockBase& block) {
     return block.IsDroppable() && !block.IsSpecial() && block.type != E_Blocktype::BRINGDOWN;
@@ -34,9 +34,9 @@ bool CanBeDrawnIn(BlockBase& block) {
 void SkillThreeByThreePlusFourByOne::OnIgnite() {
     HoldBlocks();
     SlideAndPlay({
-        {[this] { PlayCombineEffect(EffectEnd::Awaited); }, MERGE_SECONDS},
-        {[this] { SweepRows(); }, ROWS_SECONDS},
-        {[this] { SweepColumns(); }, COLUMNS_SECONDS},
+        {[this] { PlayCombineEffect(EffectEnd::Awaited); }, MergeSeconds},
+        {[this] { SweepRows(); }, RowsSeconds},
+        {[this] { SweepColumns(); }, ColumnsSeconds},
         {[this] { Finish(); }},
     });
     GatherNeighbours();
@@ -44,7 +44,7 @@ void SkillThreeByThreePlusFourByOne::OnIgnite() {
 }
 
 void SkillThreeByThreePlusFourByOne::GatherNeighbours() {
-    for (const Vec2Int offset : NEIGHBOURS) {
+    for (const Vec2Int offset : Neighbours) {
         BoardCell* cell = _bcOrigin.Neighbour(offset);
         if (!cell) continue;
         _listOwned.Claim(*cell);
@@ -52,28 +52,38 @@ void SkillThreeByThreePlusFourByOne::GatherNeighbours() {
     }
 }
 
+void SkillThreeByThreePlusFourByOne::SuspendNeighbours() {
+    for (const Vec2Int offset : Neighbours) {
+        const BoardCell* cell = _bcOrigin.Neighbour(offset);
+        if (!cell || !cell->block) continue;
+        cell->block->SetSuspendMoving(true);
+        _listSuspended.push_back(cell->block);
+    }
+}
+
 void SkillThreeByThreePlusFourByOne::DrawIn(BlockBase& block) {
     const auto scale = [&block](float value) { block.SetScale(value); };
-    Platform::TweenValue(_lifetime, block.Scale(), 0, SHRINK_SECONDS, scale).SetDelay(SHRINK_DELAY);
+    Platform::TweenValue(_lifetime, block.Scale(), 0, ShrinkSeconds, scale).SetDelay(ShrinkDelay);
 
     const auto move = [&block, from = block.Position(), to = _bbSlave.Position()](float share) {
         block.SetPosition(Platform::Lerp(from, to, share));
     };
-    Platform::TweenValue(_lifetime, 0, 1, DRAW_IN_SECONDS, move).SetEase(Platform::Ease::InBack);
+    Platform::TweenValue(_lifetime, 0, 1, DrawInSeconds, move).SetEase(Platform::Ease::InBack);
 
     block.SetInvinsibleByExternal();
     _listSuspended.push_back(&block);
 }
 
 void SkillThreeByThreePlusFourByOne::SweepRows() const {
-    for (const int line : LINES) {
+    for (const int line : Lines) {
         BoardCell* cell = _bcOrigin.Neighbour({0, line});
-        if (cell) GameSkillManager::Instance().AddHorizontalRemoveSkill(_board, *cell, {.isCarpet = IsCarpet});
+        if (cell)
+            GameSkillManager::Instance().AddHorizontalRemoveSkill(_board, *cell, {.isCarpet = IsCarpet});
     }
 }
 
 void SkillThreeByThreePlusFourByOne::SweepColumns() {
-    for (const int line : LINES) {
+    for (const int line : Lines) {
         BoardCell* cell = _bcOrigin.Neighbour({line, 0});
         if (cell) GameSkillManager::Instance().AddVerticalRemoveSkill(_board, *cell, {.isCarpet = IsCarpet});
     }

@@ -13,6 +13,9 @@ public:
     SkillThreeByThreePlusFourByOne(Board& board, BlockBase& master, BlockBase& slave)
         : SteppedCombination(board, master, slave) {}
 
+    /// Stops the eight neighbours where they are, to be removed with the blocks that were drawn in.
+    void SuspendNeighbours();
+
 private:
     void OnIgnite() override;
     void GatherNeighbours();

@@ -15,10 +15,10 @@ namespace Tolva {
 
 namespace {
 
-constexpr float LASER_INTERVAL = 0.05F;
-constexpr float LASER_FLIGHT_SECONDS = 0.4F;
-constexpr float WAIT_SECONDS = 1.6F;
-constexpr float POP_INTERVAL = 0.2F;
+constexpr float LaserInterval = 0.05F;
+constexpr float LaserFlightSeconds = 0.4F;
+constexpr float WaitSeconds = 1.6F;
+constexpr float PopInterval = 0.2F;
 
 bool IsRainbow(const BlockBase& block) {
     return block.type == E_Blocktype::RAINBOW;
@@ -74,9 +74,9 @@ void SkillWildCombination::UpdateMe(float delta) {
 
 void SkillWildCombination::StartLasers() {
     _phase = Phase::Lasers;
-    _timer.Start(LASER_INTERVAL);
+    _timer.Start(LaserInterval);
     HideBlocks();
-    _skin.Borrow(WILD_SKIN);
+    _skin.Borrow(WildSkin);
     _skin.PlaceOnBoard(EffectLayer::Outer, _centre);
     _skin.Play(StartState(_combinedtype));
     PlayIngameSound("sfx_block_special_5x1_start");
@@ -86,7 +86,7 @@ void SkillWildCombination::StartLasers() {
 void SkillWildCombination::FireNextLaser() {
     if (_listTargets.empty()) {
         _phase = Phase::Wait;
-        _timer.Start(WAIT_SECONDS);
+        _timer.Start(WaitSeconds);
         return;
     }
     BlockBase& target = *_listTargets.front();
@@ -95,7 +95,7 @@ void SkillWildCombination::FireNextLaser() {
 
     GameSkillManager::Instance().AddWildCombinationProjectileSkill(_board, _centre, target, _combinedtype,
                                                                    IsCarpet);
-    _timer.Start(LASER_INTERVAL);
+    _timer.Start(LaserInterval);
     _combinedtype = Turned(_combinedtype);
 }
 
@@ -108,7 +108,7 @@ void SkillWildCombination::EndWait() {
 
 void SkillWildCombination::StartPops() {
     _phase = Phase::Pops;
-    _timer.Start(POP_INTERVAL);
+    _timer.Start(PopInterval);
     std::vector<BlockBase*> blocks = _board.GetBlocksByType(_combinedtype);
     if (IsLineBlock(_combinedtype)) {
         const std::vector<BlockBase*> crossing = _board.GetBlocksByType(Turned(_combinedtype));
@@ -118,7 +118,7 @@ void SkillWildCombination::StartPops() {
 }
 
 void SkillWildCombination::PopNextTarget() {
-    _timer.Start(POP_INTERVAL);
+    _timer.Start(PopInterval);
     isDone = _listTargets.empty();
     while (!_listTargets.empty()) {
         BlockBase& block = *_listTargets.front();
@@ -139,7 +139,7 @@ void SkillWildCombinationProjectile::OnIgnite() {
     _laser.Borrow("WILDTARGETLASER");
     _laser.PlaceOnBoard(EffectLayer::Outer, _origin);
     _laser.AnchorBeams();
-    _laser.FlyTo(_target.Position(), LASER_FLIGHT_SECONDS, Platform::Ease::OutCirc, [this] {
+    _laser.FlyTo(_target.Position(), LaserFlightSeconds, Platform::Ease::OutCirc, [this] {
         _laser.Release();
         if (BoardCell* cell = _target.boardcell) {
             Transform(*cell);

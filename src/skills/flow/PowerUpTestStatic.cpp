@@ -20,19 +20,19 @@ struct Slot {
     std::array<int, 3> makeprob;
 };
 
-constexpr std::array<Slot, GameState::POWERUP_SLOTS> SLOTS{{
+constexpr std::array<Slot, GameState::PowerupSlots> Slots{{
     {33, 1, 10, E_Blocktype::BOOMERANG, {18, 67, 15}},
     {33, 2, 12, E_Blocktype::VERTICAL, {18, 67, 15}},
     {28, 6, 15, E_Blocktype::BOMB, {75, 17, 8}},
     {6, 3, 17, E_Blocktype::RAINBOW, {100, 0, 0}},
 }};
-constexpr int TOTAL_CHANCE = 100;
-constexpr int MOST_SLOTS = 2;
+constexpr int TotalChance = 100;
+constexpr int MostSlots = 2;
 
 std::size_t PickSlot() {
-    int draw = Platform::GameRandom().Range(0, TOTAL_CHANCE);
+    int draw = Platform::GameRandom().Range(0, TotalChance);
     std::size_t index = 0;
-    for (; draw >= SLOTS.at(index).baseprob; ++index) draw -= SLOTS.at(index).baseprob;
+    for (; draw >= Slots.at(index).baseprob; ++index) draw -= Slots.at(index).baseprob;
     return index;
 }
 
@@ -52,14 +52,14 @@ std::vector<std::shared_ptr<PowerUpSlotData>> GetTwoSlots() {
     const GameState& state = GameState::Instance();
     auto isAvailable = state.ListPowerupEnabled;
     const auto enabled = static_cast<int>(std::ranges::count(isAvailable, true));
-    const int wanted = std::min({MOST_SLOTS, state.totalPowerupCounts, enabled});
+    const int wanted = std::min({MostSlots, state.totalPowerupCounts, enabled});
 
     std::vector<std::shared_ptr<PowerUpSlotData>> slots;
     while (std::ssize(slots) < wanted) {
         const std::size_t index = PickSlot();
         if (!isAvailable.at(index)) continue;
         isAvailable.at(index) = false;
-        slots.push_back(Make(SLOTS.at(index)));
+        slots.push_back(Make(Slots.at(index)));
     }
     return slots;
 }

@@ -16,7 +16,7 @@ namespace Tolva {
 
 namespace {
 
-constexpr float PLACE_INTERVAL = 0.15F;
+constexpr float PlaceInterval = 0.15F;
 
 struct Booster {
     bool GameState::* isChosen;
@@ -26,7 +26,7 @@ struct Booster {
 };
 
 /// In the order of placing.
-constexpr std::array<Booster, 3> BOOSTERS{{
+constexpr std::array<Booster, 3> Boosters{{
     {&GameState::booster_1, eItemsType::BOOSTER_1, {E_Blocktype::VERTICAL, E_Blocktype::BOMB}},
     {&GameState::booster_3, eItemsType::BOOSTER_3, {E_Blocktype::BOOMERANG, E_Blocktype::BOOMERANG}},
     {&GameState::booster_2, eItemsType::BOOSTER_2, {E_Blocktype::RAINBOW, E_Blocktype::NONE}},
@@ -41,13 +41,13 @@ void QueueSpecials(const Booster& booster) {
 } // namespace
 
 void SkillApplyBooster::OnIgnite() {
-    _timer.Start(PLACE_INTERVAL);
+    _timer.Start(PlaceInterval);
     SetBoosters();
 }
 
 void SkillApplyBooster::SetBoosters() {
     GameState& state = GameState::Instance();
-    for (const Booster& booster : BOOSTERS) {
+    for (const Booster& booster : Boosters) {
         if (!std::exchange(state.*booster.isChosen, false)) continue;
         QueueSpecials(booster);
         Global::UserMgr().UseUserItem(static_cast<int>(booster.item));
@@ -55,7 +55,7 @@ void SkillApplyBooster::SetBoosters() {
     Global::RequestSyncPost({});
 
     if (std::exchange(state.booster_ads, false)) {
-        QueueSpecials(BOOSTERS.at(Platform::GameRandom().Range(0, std::ssize(BOOSTERS))));
+        QueueSpecials(Boosters.at(Platform::GameRandom().Range(0, std::ssize(Boosters))));
     }
     state.boosterApplied = true;
 
@@ -73,7 +73,7 @@ void SkillApplyBooster::ApplyNextBooster() {
         const E_Blocktype booster = _listBooster.front();
         _listBooster.pop_front();
         if (TryApplyBooster(booster)) {
-            _timer.Start(PLACE_INTERVAL);
+            _timer.Start(PlaceInterval);
             return;
         }
         GameState::Instance().boosters.push_back(booster);

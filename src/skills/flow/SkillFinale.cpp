@@ -20,14 +20,14 @@ namespace Tolva {
 namespace {
 
 /// What a move can become, each as likely as the others.
-constexpr std::array SPECIALS{E_Blocktype::HORIZONTAL, E_Blocktype::VERTICAL, E_Blocktype::BOMB,
-                               E_Blocktype::BOOMERANG};
+constexpr std::array Specials{E_Blocktype::HORIZONTAL, E_Blocktype::VERTICAL, E_Blocktype::BOMB,
+                              E_Blocktype::BOOMERANG};
 
-constexpr float PAUSE = 0.5F;
-constexpr float PAUSE_AFTER_VOLLEY = 1;
-constexpr float POP_INTERVAL = 0.2F;
-constexpr float SPEED_UP_PER_MOVE = 1.08F;
-constexpr int SCORE_PER_MOVE = 1000;
+constexpr float PauseSeconds = 0.5F;
+constexpr float PauseAfterVolley = 1;
+constexpr float PopInterval = 0.2F;
+constexpr float SpeedUpPerMove = 1.08F;
+constexpr int ScorePerMove = 1000;
 
 } // namespace
 
@@ -43,18 +43,18 @@ void SkillFinale::UpdateMe(float delta) {
 
 void SkillFinale::EnterPhase(E_PHASE phase) {
     _enumCurrentPhase = phase;
-    _timer.Start(PAUSE);
+    _timer.Start(PauseSeconds);
     _fTimeScale = 1;
 }
 
 void SkillFinale::HandlePreChange() {
-    if (PopAllSpecials()) EnterPhase(E_PHASE::CHANGING);
+    if (PopAllSpecials()) SetToChangingPhase();
 }
 
 void SkillFinale::HandleChanging() {
     GameState& state = GameState::Instance();
     if (state.CurrentMove <= 0) {
-        EnterPhase(E_PHASE::POP_CHANGED);
+        SetToPopChangedPhase();
         return;
     }
 
@@ -72,35 +72,35 @@ void SkillFinale::HandleChanging() {
 }
 
 void SkillFinale::ChangeOneBlock() {
-    const E_Blocktype type = SPECIALS.at(Platform::GameRandom().Range(0, std::ssize(SPECIALS)));
+    const E_Blocktype type = Specials.at(Platform::GameRandom().Range(0, std::ssize(Specials)));
     BoardCell& cell = *_listTargetBlocks.front()->boardcell;
     _listTargetBlocks.pop_front();
 
     GameState& state = GameState::Instance();
     state.UseMove(false);
     _listSpecialBlocks.push_back(&PlaceNewBlock(cell, type));
-    _timer.Start(PAUSE);
-    _fTimeScale *= SPEED_UP_PER_MOVE;
+    _timer.Start(PauseSeconds);
+    _fTimeScale *= SpeedUpPerMove;
 
     GameEffectManager::Instance().AddSpecialBlockMergeEffect(cell.displayX, cell.displayY);
     PlayIngameSound("sfx_level_moves_counter");
-    state.CurrentScore += SCORE_PER_MOVE;
+    state.CurrentScore += ScorePerMove;
 }
 
 void SkillFinale::HandlePopChanged() {
     const auto next = std::ranges::find_if(_listSpecialBlocks, &BlockBase::IsPoppableState);
     if (next != _listSpecialBlocks.end()) {
         (*next)->SetPopByFinale();
-        _timer.Start(POP_INTERVAL);
+        _timer.Start(PopInterval);
         return;
     }
     _listSpecialBlocks.clear();
-    _timer.Start(PAUSE);
-    if (IsBoardStable()) EnterPhase(E_PHASE::POP_REMAINED);
+    _timer.Start(PauseSeconds);
+    if (IsBoardStable()) SetToPopRemainedPhase();
 }
 
 void SkillFinale::HandlePopRamained() {
-    isDone = PopAllSpecials();
+    if (PopAllSpecials()) SetDone();
 }
 
 bool SkillFinale::PopAllSpecials() {
@@ -112,12 +112,12 @@ bool SkillFinale::PopAllSpecials() {
         hasPopped = true;
     }
     if (hasPopped) {
-        _timer.Start(PAUSE_AFTER_VOLLEY);
+        _timer.Start(PauseAfterVolley);
         return false;
     }
     // A special that cannot be fired on a board at rest (a bonus bomb) never will be.
     if (IsBoardStable()) return true;
-    if (!specials.empty()) _timer.Start(PAUSE);
+    if (!specials.empty()) _timer.Start(PauseSeconds);
     return false;
 }
 

@@ -18,6 +18,13 @@ public:
 
     void UpdateMe(float delta) override;
 
+    // Each phase begins with a short pause.
+    void SetToPreChangePhase() { EnterPhase(E_PHASE::PRE_CHANGE); }
+    void SetToChangingPhase() { EnterPhase(E_PHASE::CHANGING); }
+    void SetToPopChangedPhase() { EnterPhase(E_PHASE::POP_CHANGED); }
+    void SetToPopRemainedPhase() { EnterPhase(E_PHASE::POP_REMAINED); }
+    void SetDone() { isDone = true; }
+
 private:
     enum class E_PHASE { PRE_CHANGE = 0, CHANGING = 1, POP_CHANGED = 2, POP_REMAINED = 3 };
 

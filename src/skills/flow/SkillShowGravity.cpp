@@ -11,9 +11,9 @@ namespace Tolva {
 
 namespace {
 
-constexpr float TICK_SECONDS = 0.05F;
-constexpr float LINGER_SECONDS = 1;
-constexpr float JOLT_POWER = 400;
+constexpr float TickSeconds = 0.05F;
+constexpr float LingerSeconds = 1;
+constexpr float JoltPower = 400;
 
 } // namespace
 
@@ -25,18 +25,18 @@ void SkillShowGravity::OnIgnite() {
     for (BoardCell* cell : _board.Cells()) {
         if (cell->isGenerator) _listNextLinearTarget.push_back(cell);
     }
-    _timer.Start(TICK_SECONDS);
+    _timer.Start(TickSeconds);
 }
 
 void SkillShowGravity::UpdateMe(float delta) {
     if (!_timer.Tick(delta)) return;
-    _timer.Start(TICK_SECONDS);
+    _timer.Start(TickSeconds);
 
     if (_fShowingDone) {
         isDone = true;
     } else if (_listNextLinearTarget.empty() && _listNextDiagnalTarget.empty()) {
         _fShowingDone = true;
-        _timer.Start(LINGER_SECONDS);
+        _timer.Start(LingerSeconds);
     } else {
         ShowNextGravity();
     }
@@ -47,7 +47,8 @@ void SkillShowGravity::ShowNextGravity() {
     const std::vector<BoardCell*> straight = std::exchange(_listNextLinearTarget, {});
     const std::vector<BoardCell*> diagonal = std::exchange(_listNextDiagnalTarget, {});
     for (BoardCell* cell : straight) {
-        if (cell->dropToRouteVertices.maxtopdepthfromgenerator <= _intCurrentDepth) ShowEffectOnBoardCell(*cell);
+        if (cell->dropToRouteVertices.maxtopdepthfromgenerator <= _intCurrentDepth)
+            ShowEffectOnBoardCell(*cell);
     }
     for (BoardCell* cell : diagonal) {
         if (!cell->dropToRouteVertices.isblockpopulatablelinearly) ShowEffectOnBoardCell(*cell);
@@ -63,7 +64,7 @@ void SkillShowGravity::ShowEffectOnBoardCell(BoardCell& cell) {
     arrow.PlaceOnBoard(EffectLayer::Outer, cell.DisplayPosition());
     arrow.Play("GRAVITY_" + std::string(SideWordOf(cell.dropDirection)));
     if (cell.block && cell.block->IsDroppable()) {
-        cell.block->SetKnockBack(Platform::ToVec2(-cell.v2DropDirectionVector), JOLT_POWER);
+        cell.block->SetKnockBack(Platform::ToVec2(-cell.v2DropDirectionVector), JoltPower);
     }
 
     const BoardCellRouteVertices& routes = cell.dropToRouteVertices;

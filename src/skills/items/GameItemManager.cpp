@@ -45,6 +45,7 @@ void GameItemManager::CompleteCurrentItem() {
 }
 
 void GameItemManager::CancelCurrentItem() {
+    if (_itemCurrent) _itemCurrent->Cancel();
     Retire();
 }
 

@@ -13,16 +13,16 @@ namespace Tolva {
 
 namespace {
 
-constexpr SkinName SCISSORS{.name = "SCISSORS", .animatedChild = "ITEM_02"};
-constexpr SkinName ERASER{.name = "ERASER", .animatedChild = "ITEM_01"};
-constexpr float SCISSORS_DEPTH = -70;
+constexpr SkinName ScissorsSkin{.name = "SCISSORS", .animatedChild = "ITEM_02"};
+constexpr SkinName EraserSkin{.name = "ERASER", .animatedChild = "ITEM_01"};
+constexpr float ScissorsDepth = -70;
 /// Display units per second: slow enough for the eye to follow the blades.
-constexpr float CUT_SPEED = 1000;
+constexpr float CutSpeed = 1000;
 
 } // namespace
 
 ScissorGameItem::ScissorGameItem(eItemsType type)
-    : GameItemBase(type, {.skin = SCISSORS, .depth = SCISSORS_DEPTH, .sound = "sfx_item_missile"}) {}
+    : GameItemBase(type, {.skin = ScissorsSkin, .depth = ScissorsDepth, .sound = "sfx_item_missile"}) {}
 
 bool ScissorGameItem::ValidateTarget(const BoardCell& target) const {
     return target.IsCrossHammerAble();
@@ -39,19 +39,21 @@ std::string_view ScissorGameItem::Cut(Board& board, BoardCell& target) const {
     const LineSweep sweep{
         .noEffect = true,
         .isCarpet = target.IsCarpetSourceable(),
-        .speed = CUT_SPEED,
+        .speed = CutSpeed,
         .ignoreOrigin = true,
         .ignoreShield = true,
         .isScissor = true,
     };
     switch (Type()) {
         case eItemsType::V_LINE_HAMMER: skills.AddVerticalRemoveSkill(board, target, sweep); return "MOVE_V";
-        case eItemsType::H_LINE_HAMMER: skills.AddHorizontalRemoveSkill(board, target, sweep); return "MOVE_H";
+        case eItemsType::H_LINE_HAMMER:
+            skills.AddHorizontalRemoveSkill(board, target, sweep);
+            return "MOVE_H";
         default: skills.AddBombItemSkill(board, target, sweep.isCarpet); return "MOVE";
     }
 }
 
-SingleHammerGameItem::SingleHammerGameItem() : GameItemBase(eItemsType::SINGLEHAMMER, {.skin = ERASER}) {}
+SingleHammerGameItem::SingleHammerGameItem() : GameItemBase(eItemsType::SINGLEHAMMER, {.skin = EraserSkin}) {}
 
 bool SingleHammerGameItem::ValidateTarget(const BoardCell& target) const {
     return target.IsSingleHammerAble();
@@ -69,7 +71,7 @@ void SingleHammerGameItem::OnEffectComplete(Board& /*board*/, BoardCell& target)
     PlayIngameSound("sfx_item_hammer");
 }
 
-ShuffleGameItem::ShuffleGameItem() : GameItemBase(eItemsType::SHUFFLE, {.skin = ERASER}) {}
+ShuffleGameItem::ShuffleGameItem() : GameItemBase(eItemsType::SHUFFLE, {.skin = EraserSkin}) {}
 
 bool ShuffleGameItem::ValidateTarget(const BoardCell& target) const {
     return target.IsSingleHammerAble();

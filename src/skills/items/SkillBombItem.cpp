@@ -9,4 +9,8 @@ SkillBombItem::SkillBombItem(Board& board, const BoardCell& origin, bool isCarpe
     IsCarpet = isCarpet;
 }
 
+void SkillBombItem::UpdateMe(float delta) {
+    if (_wave.Advance(delta, IsCarpet)) Finish();
+}
+
 } // namespace Tolva

@@ -10,7 +10,8 @@ class SkillBombItem final : public GameSkillBase {
 public:
     SkillBombItem(Board& board, const BoardCell& origin, bool isCarpet);
 
-    void UpdateMe(float delta) override { isDone = _wave.Advance(delta, IsCarpet); }
+    void UpdateMe(float delta) override;
+    void Finish() { isDone = true; }
 
 private:
     void OnIgnite() override {}

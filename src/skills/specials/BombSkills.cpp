@@ -12,23 +12,23 @@ namespace Tolva {
 namespace {
 
 // Offsets from the origin in columns and rows, in the order in which the cells are hit.
-constexpr std::array<Vec2Int, 8> SQUARE_BY_COLUMNS{
+constexpr std::array<Vec2Int, 8> SquareByColumns{
     {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
-constexpr std::array<Vec2Int, 8> SQUARE_BY_ROWS{
+constexpr std::array<Vec2Int, 8> SquareByRows{
     {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
-constexpr std::array<Vec2Int, 4> CROSS{{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}};
+constexpr std::array<Vec2Int, 4> Cross{{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}};
 // clang-format off
-constexpr std::array<Vec2Int, 16> KNOCK_BACK_RING{{
+constexpr std::array<Vec2Int, 16> KnockBackRing{{
     {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2},
     {2, 2},  {2, 1},  {2, 0},  {2, -1},  {2, -2},
     {-1, 2}, {0, 2},  {1, 2},  {-1, -2}, {0, -2},  {1, -2},
 }};
 // clang-format on
 
-constexpr float KNOCK_BACK_POWER = 800;
-constexpr float CRATER_SECONDS = 0.4F;
-constexpr float SECOND_RING_DELAY = 0.13F;
-constexpr float SECOND_RING_CRATER_SECONDS = 0.3F;
+constexpr float KnockBackPower = 800;
+constexpr float CraterSeconds = 0.4F;
+constexpr float SecondRingDelay = 0.13F;
+constexpr float SecondRingCraterSeconds = 0.3F;
 
 /// The second-ring offsets behind one of the first ring: a step further along each axis on which
 /// it lies off the origin, the upper or left one first.
@@ -39,10 +39,6 @@ std::vector<Vec2Int> OffsetsBehind(Vec2Int offset) {
     if (offset.x == 0) return {upOrDown};
     if (offset.x < 0) return {sideways, upOrDown};
     return {upOrDown, sideways};
-}
-
-bool Holds(const BoardCell& cell, E_Blocktype type) {
-    return cell.block && cell.block->type == type;
 }
 
 } // namespace
@@ -58,6 +54,13 @@ void BlastSkill::Hit(BoardCell& cell) {
     if (cell.IsPoppable()) PopBlock(*cell.block);
 }
 
+void BlastSkill::KnockBack() const {
+    for (const Vec2Int offset : KnockBackRing) {
+        const BoardCell* cell = _origin.Neighbour(offset);
+        if (cell && cell->block) cell->block->SetKnockBack(Platform::ToVec2(offset), KnockBackPower);
+    }
+}
+
 void BlastSkill::Finish() {
     isDone = true;
     _claims.ReleaseAll();
@@ -70,25 +73,18 @@ SkillBomb::SkillBomb(Board& board, BoardCell& origin, bool isCarpet) : BlastSkil
 void SkillBomb::OnIgnite() {
     Glow(_origin);
     SpreadCarpet(_origin);
-    for (const Vec2Int offset : SQUARE_BY_COLUMNS) {
+    for (const Vec2Int offset : SquareByColumns) {
         BoardCell* cell = _origin.Neighbour(offset);
         if (!cell) continue;
         Hit(*cell);
         SpreadCarpet(*cell);
     }
     KnockBack();
-    _timer.Start(CRATER_SECONDS);
+    _timer.Start(CraterSeconds);
 }
 
 void SkillBomb::PopBlock(BlockBase& block) const {
     block.SetPopByBomb(IsCarpet);
-}
-
-void SkillBomb::KnockBack() const {
-    for (const Vec2Int offset : KNOCK_BACK_RING) {
-        const BoardCell* cell = _origin.Neighbour(offset);
-        if (cell && cell->block) cell->block->SetKnockBack(Platform::ToVec2(offset), KNOCK_BACK_POWER);
-    }
 }
 
 SkillBomb2::SkillBomb2(Board& board, BoardCell& origin, bool isCarpet) : BlastSkill(board, origin) {
@@ -99,19 +95,20 @@ void SkillBomb2::OnIgnite() {
     IsCarpet = IsCarpet || StartsCarpet(_origin);
     Glow(_origin);
     SpreadCarpet(_origin);
-    for (const Vec2Int offset : SQUARE_BY_ROWS) {
+    for (const Vec2Int offset : SquareByRows) {
         BoardCell* cell = _origin.Neighbour(offset);
         if (!cell) continue;
         Hit(*cell);
         SpreadCarpet(*cell);
-        if (Holds(*cell, E_Blocktype::SHIELD)) continue;
+        if (cell->Holds(E_Blocktype::SHIELD)) continue;
 
-        const bool passesCarpet = !Holds(*cell, E_Blocktype::WOODBLOCK);
+        const bool passesCarpet = !cell->Holds(E_Blocktype::WOODBLOCK);
         for (const Vec2Int behind : OffsetsBehind(offset)) {
-            if (BoardCell* outer = _origin.Neighbour(behind)) _listSecondTarget.push_back({outer, passesCarpet});
+            if (BoardCell* outer = _origin.Neighbour(behind))
+                _listSecondTarget.push_back({outer, passesCarpet});
         }
     }
-    _timer.Start(SECOND_RING_DELAY);
+    _timer.Start(SecondRingDelay);
     GameEffectManager::Instance().ShakeBoard(false);
 }
 
@@ -132,7 +129,7 @@ void SkillBomb2::PopSecondPhase() {
         Hit(*target.cell);
         if (target.isCarpetable) SpreadCarpet(*target.cell);
     }
-    _timer.Start(SECOND_RING_CRATER_SECONDS);
+    _timer.Start(SecondRingCraterSeconds);
     _bSecondPhaseDone = true;
 }
 
@@ -142,13 +139,13 @@ SkillBonusBomb::SkillBonusBomb(Board& board, BoardCell& origin) : BlastSkill(boa
 
 void SkillBonusBomb::OnIgnite() {
     Glow(_origin);
-    for (const Vec2Int offset : CROSS) {
+    for (const Vec2Int offset : Cross) {
         BoardCell* cell = _origin.Neighbour(offset);
         if (!cell) continue;
         Hit(*cell);
         SpreadCarpet(*cell);
     }
-    _timer.Start(CRATER_SECONDS);
+    _timer.Start(CraterSeconds);
 }
 
 void SkillBonusBomb::PopBlock(BlockBase& block) const {

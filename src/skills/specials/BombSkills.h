@@ -22,6 +22,8 @@ protected:
 
     /// Claims `cell` and hits its block, or its floor when it has none.
     void Hit(BoardCell& cell);
+    /// Jolts the blocks on the border of the five by five square away from the origin.
+    void KnockBack() const;
     /// The pop entry of this kind of blast.
     virtual void PopBlock(BlockBase& block) const = 0;
     virtual void OnTimerEnd() { Finish(); }
@@ -43,7 +45,6 @@ public:
 private:
     void OnIgnite() override;
     void PopBlock(BlockBase& block) const override;
-    void KnockBack() const;
 };
 
 /// A popped bomb: the eight neighbours, then the twelve cells behind them. A shield protects the

@@ -16,14 +16,14 @@ namespace Tolva {
 
 namespace {
 
-constexpr float FLIGHT_SECONDS = 1;
-constexpr float THROW_INTERVAL = 0.05F;
-constexpr std::size_t MOST_TARGETS = 5;
+constexpr float FlightSeconds = 1;
+constexpr float ThrowInterval = 0.05F;
+constexpr std::size_t MostTargets = 5;
 
 std::string FlightState(int color) {
-    constexpr std::array SUFFIXES{"_RED", "_YELLOW", "_GREEN", "_MAGENTA", "_NAVY", "_BLUE"};
-    const bool hasSuffix = color >= 1 && color <= std::ssize(SUFFIXES);
-    return std::string("BRINGDOWN") + (hasSuffix ? SUFFIXES.at(color - 1) : "") + "GOAL2";
+    constexpr std::array Suffixes{"_RED", "_YELLOW", "_GREEN", "_MAGENTA", "_NAVY", "_BLUE"};
+    const bool hasSuffix = color >= 1 && color <= std::ssize(Suffixes);
+    return std::string("BRINGDOWN") + (hasSuffix ? Suffixes.at(color - 1) : "") + "GOAL2";
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void ColorBombProjectile::OnIgnite() {
     _skin.Borrow({.name = "BRINGDOWN", .animatedChild = "BRINGDOWN"});
     _skin.PlaceOnBoard(EffectLayer::Outer, _origin);
     _skin.Play(FlightState(_color));
-    _skin.FlyTo(_target.Position(), FLIGHT_SECONDS, Platform::Ease::OutCirc, [this] { OnArrival(); });
+    _skin.FlyTo(_target.Position(), FlightSeconds, Platform::Ease::OutCirc, [this] { OnArrival(); });
 }
 
 void ColorBombProjectile::OnArrival() {
@@ -56,7 +56,7 @@ BringDownColorBombSkill::BringDownColorBombSkill(Board& board, BringdownBlock& b
       _color(block.color != 0 ? block.color : GameState::Instance().PickColorFromDropTable()) {}
 
 void BringDownColorBombSkill::OnIgnite() {
-    _timer.Start(THROW_INTERVAL);
+    _timer.Start(ThrowInterval);
     std::vector<BlockBase*> candidates = _board.GetNormalBlocksMatchable();
     TolvaUtils::ShuffleList(candidates);
     for (BlockBase* block : candidates) {
@@ -64,13 +64,13 @@ void BringDownColorBombSkill::OnIgnite() {
         ++block->countTargeted;
         block->SetSuspendMoving(true);
         _targets.push_back(block);
-        if (_targets.size() == MOST_TARGETS) break;
+        if (_targets.size() == MostTargets) break;
     }
 }
 
 void BringDownColorBombSkill::UpdateMe(float delta) {
     if (!_timer.Tick(delta)) return;
-    _timer.Start(THROW_INTERVAL);
+    _timer.Start(ThrowInterval);
 
     if (!_targets.empty()) {
         ThrowNext();

@@ -12,22 +12,22 @@ namespace Tolva {
 namespace {
 
 /// The plane's picture points left at rotation 0.
-constexpr float PICTURE_HEADING = 180;
-constexpr Vec2 SMOKE_OFFSET{30, 0};
+constexpr float PictureHeading = 180;
+constexpr Vec2 SmokeOffset{30, 0};
 
 // A near target needs a longer run, or it would lie inside the turning circle.
-constexpr float NEAR_TARGET = 300;
-constexpr float RUN_SECONDS = 0.2F;
-constexpr float NEAR_TARGET_RUN_SECONDS = 0.4F;
+constexpr float NearTarget = 300;
+constexpr float RunSeconds = 0.2F;
+constexpr float NearTargetRunSeconds = 0.4F;
 
-constexpr float LEAST_TURN = 30;
-constexpr float FULL_TURN = 360;
+constexpr float LeastTurn = 30;
+constexpr float FullTurn = 360;
 /// How far the heading may miss the target, as a distance between unit vectors. Each full turn
 /// adds as much again, so no plane circles for ever.
-constexpr float AIM_TOLERANCE = 0.2F;
-constexpr float DIVE_SPEED_FACTOR = 2;
+constexpr float AimTolerance = 0.2F;
+constexpr float DiveSpeedFactor = 2;
 /// A dive with less than this share along an axis does not move on it.
-constexpr float STRAIGHT_SHARE = 0.01F;
+constexpr float StraightShare = 0.01F;
 
 /// Moves one coordinate, stopping on `target`. True once it is there.
 bool Approach(float& coordinate, float step, float target) {
@@ -44,26 +44,39 @@ HomingPlane::HomingPlane(Board& board, BoardCell& origin, float speed, bool isCa
     IsCarpet = isCarpet;
 }
 
-bool HomingPlane::Launch() {
+bool HomingPlane::SetTarget() {
     _bcTarget = _board.GetHommingTarget(IsCarpet);
     if (!_bcTarget) {
         isDone = true;
         return false;
     }
     _bcTarget->isTargetingByHomming = true;
-    _marker.Borrow(WILD_SKIN);
     _marker.PlaceOnBoard(EffectLayer::Outer, _bcTarget->DisplayPosition());
+    return true;
+}
 
-    const bool isNear = (_bcTarget->DisplayPosition() - _position).Length() < NEAR_TARGET;
-    _fStartDelay = isNear ? NEAR_TARGET_RUN_SECONDS : RUN_SECONDS;
+void HomingPlane::ChangeTarget() {
+    _bcTarget->isTargetingByHomming = false;
+    if (SetTarget() && _leg == Leg::Dive) _leg = Leg::Turn;
+}
 
-    _plane.Borrow(WILD_SKIN);
+bool HomingPlane::Launch() {
+    _marker.Borrow(WildSkin);
+    if (!SetTarget()) {
+        _marker.Release();
+        return false;
+    }
+
+    const bool isNear = (_bcTarget->DisplayPosition() - _position).Length() < NearTarget;
+    _fStartDelay = isNear ? NearTargetRunSeconds : RunSeconds;
+
+    _plane.Borrow(WildSkin);
     _plane.PlaceOnBoard(EffectLayer::Outer, _position);
     SetStartRotate();
     _plane.Play("PLANEMOVESTART", [this] {
         _leg = Leg::TakeOff;
         _smoke.Borrow("PLANETRAILCLOUD");
-        _smoke.AttachTo(_plane.Object(), SMOKE_OFFSET);
+        _smoke.AttachTo(_plane.Object(), SmokeOffset);
     });
     return true;
 }
@@ -75,7 +88,7 @@ void HomingPlane::SetStartRotate() {
     const Vec2Int inwards{_bcOrigin.Col < (state.maxcol + state.mincol) / 2 ? 1 : -1,
                           _bcOrigin.Row < (state.maxrow + state.minrow) / 2 ? 1 : -1};
     _v2MoveVector = Platform::ToVec2(inwards).Normalized();
-    _fStartRotate = _v2MoveVector.Degrees() - PICTURE_HEADING;
+    _fStartRotate = _v2MoveVector.Degrees() - PictureHeading;
     _plane.SetRotation(_fStartRotate);
 }
 
@@ -104,12 +117,12 @@ void HomingPlane::TakeOff(float delta) {
 void HomingPlane::Turn(float delta) {
     _fRatate += GameEngineConfig::PLANE_ROTATE_VELOCITY * delta;
     const float rotation = _fStartRotate + _fRatate * _turnSense;
-    _v2MoveVector = Vec2::FromDegrees(PICTURE_HEADING + rotation);
+    _v2MoveVector = Vec2::FromDegrees(PictureHeading + rotation);
     _plane.SetRotation(rotation);
 
     const Vec2 toTarget = (_bcTarget->DisplayPosition() - _position).Normalized();
-    const float tolerance = std::ceil(_fRatate / FULL_TURN) * AIM_TOLERANCE;
-    if (_fRatate >= LEAST_TURN && (_v2MoveVector - toTarget).Length() <= tolerance) {
+    const float tolerance = std::ceil(_fRatate / FullTurn) * AimTolerance;
+    if (_fRatate >= LeastTurn && (_v2MoveVector - toTarget).Length() <= tolerance) {
         StartDive();
     } else {
         MoveBy(_v2MoveVector * (_fSpeed * delta));
@@ -120,11 +133,11 @@ void HomingPlane::StartDive() {
     _leg = Leg::Dive;
     const Vec2 target = _bcTarget->DisplayPosition();
     _v2MoveVector = (target - _position).Normalized();
-    if (std::abs(_v2MoveVector.x) <= STRAIGHT_SHARE) {
+    if (std::abs(_v2MoveVector.x) <= StraightShare) {
         _v2MoveVector.x = 0;
         _position.x = target.x;
     }
-    if (std::abs(_v2MoveVector.y) <= STRAIGHT_SHARE) {
+    if (std::abs(_v2MoveVector.y) <= StraightShare) {
         _v2MoveVector.y = 0;
         _position.y = target.y;
     }
@@ -134,7 +147,7 @@ void HomingPlane::StartDive() {
 
 void HomingPlane::Dive(float delta) {
     const Vec2 target = _bcTarget->DisplayPosition();
-    const Vec2 step = _v2MoveVector * (_fSpeed * delta * DIVE_SPEED_FACTOR);
+    const Vec2 step = _v2MoveVector * (_fSpeed * delta * DiveSpeedFactor);
     const bool hasArrivedOnX = Approach(_position.x, step.x, target.x);
     const bool hasArrivedOnY = Approach(_position.y, step.y, target.y);
     _plane.MoveTo(_position);

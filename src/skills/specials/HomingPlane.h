@@ -12,6 +12,9 @@ public:
     void UpdateMe(float delta) override;
     void CutShort() override;
 
+    /// Gives up the target of a plane in flight and turns it towards a newly chosen one.
+    void ChangeTarget();
+
 protected:
     /// `speed` is in display units per second.
     HomingPlane(Board& board, BoardCell& origin, float speed, bool isCarpet);
@@ -28,6 +31,8 @@ protected:
 private:
     enum class Leg { WindUp, TakeOff, Turn, Dive };
 
+    /// Chooses a cell and marks it. False, and the plane is done, when there is none.
+    bool SetTarget();
     void SetStartRotate();
     void TakeOff(float delta);
     void Turn(float delta);

@@ -13,7 +13,7 @@ namespace Tolva {
 namespace {
 
 /// In the order of `E_SkillLDirection`.
-constexpr std::array<Vec2Int, 4> STEPS{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
+constexpr std::array<Vec2Int, 4> Steps{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
 
 } // namespace
 
@@ -22,7 +22,7 @@ SkillLineRemove::SkillLineRemove(Board& board, BoardCell& origin, E_SkillLDirect
     : GameSkillBase(board),
       _origin(origin),
       _sweep(sweep),
-      _step(STEPS.at(static_cast<std::size_t>(direction))),
+      _step(Steps.at(static_cast<std::size_t>(direction))),
       _point(origin.DisplayPosition()) {
     if (_sweep.speed == 0) _sweep.speed = GameSkillConfig::SKILL_LINE_REMOVE_SPEED;
     IsCarpet = sweep.isCarpet || StartsCarpet(origin);
@@ -50,12 +50,11 @@ void SkillLineRemove::Enter(BoardCell& cell) {
     Hit(cell);
 
     // Wood wipes the carpet off the sweep; crossing carpet picks it up for the cells that follow.
-    const BlockBase* block = cell.block;
-    if (block && block->type == E_Blocktype::WOODBLOCK) IsCarpet = false;
+    if (cell.Holds(E_Blocktype::WOODBLOCK)) IsCarpet = false;
     SpreadCarpet(cell);
     IsCarpet = IsCarpet || cell.IsCarpetSourceable();
 
-    const bool isBareShield = block && block->type == E_Blocktype::SHIELD && !block->IsLayered();
+    const bool isBareShield = cell.Holds(E_Blocktype::SHIELD) && !cell.block->IsLayered();
     if (isBareShield && !_sweep.ignoreShield) isDone = true;
 }
 

@@ -14,7 +14,7 @@ namespace Tolva {
 namespace {
 
 /// Seconds from the end of the targeting to the pop.
-constexpr float FINAL_WAIT = 1;
+constexpr float FinalWait = 1;
 
 } // namespace
 
@@ -43,7 +43,7 @@ void SkillRainbow3::OnIgnite() {
     SpreadCarpet(_origin);
     MakeTargetList();
 
-    _skin.Borrow(WILD_SKIN);
+    _skin.Borrow(WildSkin);
     _skin.PlaceOnBoard(EffectLayer::Outer, _position);
     _skin.Play("WILDPOP_START", [this] { _bStandbyEffectDone = true; });
     PlayIngameSound("sfx_block_special_5x1_start");
@@ -85,7 +85,7 @@ void SkillRainbow3::FireNextLaser() {
     BlockBase* target = GetNextTarget();
     if (!target) {
         isTargetingFinished = true;
-        _timer.Start(FINAL_WAIT);
+        _timer.Start(FinalWait);
         return;
     }
     _timer.Start(GameSkillConfig::SKILL_RAINBOW_NORMAL_DELAY);

@@ -7,8 +7,8 @@ namespace Tolva {
 
 namespace {
 
-constexpr float SPEED = 1500;
-constexpr float LOCK_DISTANCE = 30;
+constexpr float LaserSpeed = 1500;
+constexpr float LockDistance = 30;
 
 } // namespace
 
@@ -34,8 +34,8 @@ void TVLaser::UpdateMe(float delta) {
 
 void TVLaser::Fly(float delta) {
     const Vec2 target = _target.Position();
-    _position += (target - _position).Normalized() * (SPEED * delta);
-    _isLocked = (target - _position).Length() <= LOCK_DISTANCE;
+    _position += (target - _position).Normalized() * (LaserSpeed * delta);
+    _isLocked = (target - _position).Length() <= LockDistance;
     if (!_isLocked) {
         _skinLaser.MoveTo(_position);
         return;

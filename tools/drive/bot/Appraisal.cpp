@@ -32,23 +32,23 @@ size_t IndexOf(const BoardCell& cell) {
 }
 
 template <class Kind>
-bool IsWanted(char category, Kind type, int color = CollectData::ANY_COLOR) {
+bool IsWanted(char category, Kind type, int color = CollectData::AnyColor) {
     return std::ranges::any_of(GameState::Instance().collectTargets, [&](const auto& goal) {
         return goal->currentRealCount > 0 && goal->CheckTarget(category, static_cast<int>(type), color);
     });
 }
 
 bool IsWanted(const BlockBase& block) {
-    return IsWanted(CollectData::BLOCK, block.type, block.color);
+    return IsWanted(CollectData::Block, block.type, block.color);
 }
 
 bool IsWanted(const BlockLayeredBase& cover) {
-    return IsWanted(CollectData::BLOCK_LAYERED, cover.type, cover.color);
+    return IsWanted(CollectData::BlockLayered, cover.type, cover.color);
 }
 
 bool HidesWantedBar(const BoardCell& cell) {
     return cell.goldBar && cell.tile && cell.tile->layered &&
-           IsWanted(CollectData::MISSION, E_MissionType::GOLDBAR);
+           IsWanted(CollectData::Mission, E_MissionType::GOLDBAR);
 }
 
 /// Whether the cell holds something that a goal asks for and that will not come by itself.
@@ -62,7 +62,7 @@ bool HoldsFixedGoal(const BoardCell& cell) {
 } // namespace
 
 Appraisal::Appraisal(const Board& board)
-    : _board(board), _wantsCarpet(IsWanted(CollectData::TILE_LAYERED, E_TileLayeredType::CARPET)) {
+    : _board(board), _wantsCarpet(IsWanted(CollectData::TileLayered, E_TileLayeredType::CARPET)) {
     for (const BoardCell* const cell : board.Cells()) {
         const int depth = std::max(cell->dropToRouteVertices.maxtopdepthfromgenerator, 0);
         _placeValue[IndexOf(*cell)] = DEPTH * static_cast<float>(depth);
@@ -163,7 +163,7 @@ float Appraisal::Shift(const BoardCell& from, const BoardCell& to) const {
 }
 
 float Appraisal::Made(E_Blocktype special) {
-    return IsWanted(CollectData::BLOCK, special) ? 2 * GOAL_HIT : 0;
+    return IsWanted(CollectData::Block, special) ? 2 * GOAL_HIT : 0;
 }
 
 } // namespace Tolva::Drive
