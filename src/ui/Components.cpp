@@ -24,6 +24,7 @@
 #include "ui/shop/IAPItem.h"
 #include "ui/shop/LifePopupWidget.h"
 #include "ui/startup/PrivacyPolicyPopup.h"
+#include "ui/startup/TitleMusic.h"
 #include "ui/startup/TitleWidget.h"
 #include "ui/system/CanceledAdsPopupWidget.h"
 #include "ui/system/ComingSoonPopupWidget.h"
@@ -42,6 +43,7 @@ void RegisterUIComponents(Platform::ComponentRegistry& registry) {
     registry.Add<UIModuleButton>("UIModuleButton");
     registry.Add<UIModuleToggle>("UIModuleToggle");
 
+    registry.Add<TitleMusic>("TitleMusic");
     registry.Add<TitleWidget>("TitleWidget");
     registry.Add<PrivacyPolicyPopup>("PrivacyPolicyPopup");
     registry.Add<LoadingPopupWidget>("LoadingPopupWidget");

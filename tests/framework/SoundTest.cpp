@@ -12,7 +12,9 @@ using enum eBGMType;
 class SoundTest : public IdleGame {
 protected:
     static Manager::SoundManager& Sound() { return Global::SoundMgr(); }
-    static const Platform::AudioMixer& Mixer() { return *Platform::TheScene().FindComponent<Platform::AudioMixer>(); }
+    static const Platform::AudioMixer& Mixer() {
+        return *Platform::TheScene().FindComponent<Platform::AudioMixer>();
+    }
     static std::string Snapshot() { return Mixer().CurrentSnapshot()->name; }
 };
 
@@ -40,6 +42,14 @@ TEST_F(SoundTest, AKeyFindsTheFirstClipThatContainsItAndBusyChannelsAreNotTaken)
     EXPECT_EQ(TakeSounds(), Names{"sfx_obstacle_marrow_on"});
     for (int i = 0; i < 10; ++i) Sound().PlayIngameSFX("sfx_level_start");
     EXPECT_EQ(TakeSounds().size(), 9U);
+}
+
+TEST_F(SoundTest, TheTitleMusicKeepsToTheSwitch) {
+    Do("frames 2");
+    EXPECT_EQ(TakeSounds(), Names{"bgm_title"});
+    Global::UserMgr().SetBGM(false);
+    Launch().Frames(2);
+    EXPECT_EQ(TakeSounds(), Names{});
 }
 
 TEST_F(SoundTest, TheSwitchesChooseTheSnapshot) {
@@ -73,7 +83,8 @@ TEST_F(SoundTest, TheSwitchesChooseTheSnapshot) {
 
 TEST_F(SoundTest, TheLobbyPlaysItsStagesMusicAndTheLevelCrossFadesToItsOwn) {
     Boot();
-    for (const StageInfo& stage : Global::GameDataMgr().TryGetGameData<TableData::StageSerializable>()->data) {
+    for (const StageInfo& stage :
+         Global::GameDataMgr().TryGetGameData<TableData::StageSerializable>()->data) {
         Global::UserMgr().SetLevel(stage.startLevel);
         Sound().OnPageEnter("LobbyPage", true);
         EXPECT_EQ(TakeSounds(), Names{stage.stageBGM});
