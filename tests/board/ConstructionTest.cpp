@@ -45,6 +45,16 @@ TEST_F(Construction, MeasuresTheStraightWayFromEachGeneratorThroughPipes) {
     EXPECT_FALSE(TheBoard().isReverseGravity);
 }
 
+TEST_F(Construction, ATrialBoardHasRoutesButNoTiles) {
+    game.Build({.board = "1"});
+    Board trial;
+    trial.TestInit();
+    const BoardCell& cell = *trial.getBoardCellByPos(4, 4);
+    EXPECT_EQ(cell.dropToRouteVertices.topPrioirtyRouteVertex, trial.getBoardCellByPos(4, 3));
+    EXPECT_EQ(cell.tile, nullptr);
+    trial.Destroy();
+}
+
 TEST_F(Construction, JoinsPipesThatRunTheSameWay) {
     game.Build({.board = "pipe+E pipe+E pipe+E pipe"});
     const char* const joints[] = {"PIPE_UP", "PIPE_JOINT", "PIPE_DOWN", "PIPE_1"};

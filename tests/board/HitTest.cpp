@@ -82,6 +82,40 @@ TEST_F(Hits, DamageShowsAndOnlyTheLastHitCounts) {
     EXPECT_EQ(game.GoalLeft(1), 8);
 }
 
+// A make animation that ends while its block is still invincible would never be followed by the idle.
+TEST_F(Hits, ANewPieceEndsUpInItsIdle) {
+    const struct {
+        std::string board;
+        std::string idle;
+    } merges[] = {{"1 1 1 1", "BOMB2IDLEVERTICAL"},
+                  {"1 / 1 / 1 / 1", "BOMB2IDLEHORIZONTAL"},
+                  {"1 1 / 1 1", "PLANEIDLE"},
+                  {"1 # # / 1 # # / 1 1 1", "BOMBIDLE"},
+                  {"1 1 1 1 1", "WILDIDLE"}};
+    for (const auto& [board, idle] : merges) {
+        game.Build({.board = board});
+        TheBoard().onSwapComplete(game.Cell({0, 0}));
+        game.Frames(120);
+        EXPECT_EQ(Showing(*TheBoard().GetSpecialBlocks().at(0)), idle) << board;
+    }
+
+    game.Build({.board = "bubble 1 # truck.S1.C2 3 4"});
+    TheBoard().RunPreUserTurnObstacles();
+    Block(3).SetPopByHammer();
+    TheBoard().RunObstacle();
+    game.Frames(120);
+    EXPECT_EQ(Showing(Block(1)), "SANDIDLE");
+    EXPECT_EQ(Showing(Block(3)), "IDLE");
+}
+
+TEST_F(Hits, TheTrialPopsTakeOneColourOrEverything) {
+    game.Build({.board = "1 2 1 3"});
+    GameBoardManager::Instance().PopColor(1);
+    EXPECT_EQ(Rest(), ". 2 . 3");
+    GameBoardManager::Instance().PopAll();
+    EXPECT_EQ(Rest(), ". . . .");
+}
+
 TEST_F(Hits, ANormalBlockScoresOnlyWhenASkillPopsIt) {
     game.Build({.board = "1 2"});
     Block(0).SetPop(true, false);

@@ -126,6 +126,14 @@ TEST_F(ResourceTest, PoolsAreFilledOnceAndGoWithTheScene) {
     IngameObjectPoolManager::ReleaseItem(missing);
 }
 
+TEST_F(ResourceTest, ASceneLoadsWithoutAnybodyWaitingForIt) {
+    const RoutineHandle load = Resources().GetAsyncOperation("Other");
+    EXPECT_TRUE(load.IsRunning());
+    Frames(3);
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_EQ(Platform::TheScene().Name(), "Other");
+}
+
 TEST_F(ResourceTest, ATemplateStandsInForItsClip) {
     overlay.Write("Audios/Jingle.json", R"({"AudioSource": {"clip": "BGM/bgm_win"}})");
     EXPECT_EQ(Resources().CreateSFXResource("Jingle", ePath::Audio)->AudioClip()->Name(), "bgm_win");
