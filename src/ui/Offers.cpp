@@ -57,7 +57,7 @@ void StartAd(eRewardedAds slot, eAppEventVideoRewardType type) {
 }
 
 void ReportAdRequested(eRvScene scene, eRvRewardType rewardType, int reward) {
-    ThirdPartyAdapter::SendAppsflyer_RvRequested(scene, rewardType, reward, "RW");
+    ThirdPartyAdapter::SendAppsflyer_RvRequested(scene, rewardType, reward, AdPlacement);
 }
 
 void ReportAdEnd(eAppEventVideoRewardType type) {

@@ -8,6 +8,9 @@
 /// What the screens share when they offer goods for jewels or for a rewarded ad.
 namespace Tolva::Offers {
 
+/// The placement id under which attribution files a rewarded ad.
+inline constexpr const char* AdPlacement = "RW";
+
 /// Rows of the jewel-goods table; null when the table or the row is missing.
 const JewelGoods* FindGoodsById(int id);
 const JewelGoods* FindGoodsForItem(int itemId);

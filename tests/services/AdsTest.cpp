@@ -20,9 +20,11 @@ public:
     eBroadcastHandlerType GetHandlerType() const override { return _type; }
 
     void OnSubscribe(const IBroadcast& message) override {
-        if (const auto* earned = message.As<MsgEarnedRewarded>()) Note("earned", earned->Reward.RewardAdsType);
+        if (const auto* earned = message.As<MsgEarnedRewarded>())
+            Note("earned", earned->Reward.RewardAdsType);
         if (const auto* cancel = message.As<MsgCancelRewardAds>()) Note("cancelled", cancel->RewardAdsType);
-        if (const auto* closed = message.As<MsgClosedInterstitial>()) _heard.emplace_back(closed->IsShowAds ? "shown" : "none");
+        if (const auto* closed = message.As<MsgClosedInterstitial>())
+            _heard.emplace_back(closed->IsShowAds ? "shown" : "none");
     }
 
 private:
@@ -140,10 +142,10 @@ TEST_F(AdsTest, TheInterstitialShowsOnEveryNthRequestFromItsLevelOn) {
         game->Frames(2);
         EXPECT_EQ(TakeResults(), Texts{"shown"});
         EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
-        EXPECT_EQ(TakeAnalytics(), (Texts{"FACEBOOK QV_AD_START", "FIREBASE QV_AD_START", "APPSFLYER af_ad_impression",
-                                          "APPSFLYER kv_ad_interstitial_requested",
-                                          "APPSFLYER kv_ad_interstitial_impression",
-                                          "APPSFLYER kv_ad_interstitial_exit"}));
+        EXPECT_EQ(TakeAnalytics(),
+                  (Texts{"FACEBOOK QV_AD_START", "FIREBASE QV_AD_START", "APPSFLYER af_ad_impression",
+                         "APPSFLYER kv_ad_interstitial_requested", "APPSFLYER kv_ad_interstitial_impression",
+                         "APPSFLYER kv_ad_interstitial_exit"}));
     }
 }
 
@@ -157,6 +159,21 @@ TEST_F(AdsTest, AnInterstitialThatFailsToLoadIsAnsweredAtOnceAndOnce) {
     EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
     game->Frames(LongerThanAnyAd);
     EXPECT_EQ(TakeResults(), Texts{});
+}
+
+TEST_F(AdsTest, AnInterstitialThatLoadsTooLateIsGivenUpAndNeverShown) {
+    Start();
+    MakeInterstitialDue();
+    ThirdPartyAdapter::ShowInterstitial();
+    // Time passes for the manager alone, so the SDK cannot answer meanwhile.
+    Global::AdsMgr().OnUpdate(4.9F);
+    EXPECT_EQ(TakeResults(), Texts{});
+    Global::AdsMgr().OnUpdate(0.2F);
+    EXPECT_EQ(TakeResults(), Texts{"none"});
+    EXPECT_FALSE(game->IsShowing("LoadingPopupWidget"));
+    game->Frames(LongerThanAnyAd);
+    EXPECT_EQ(TakeResults(), Texts{});
+    EXPECT_EQ(TakeAnalytics(), Texts{});
 }
 
 TEST_F(AdsTest, OffThePhonesRequestsAreAnsweredWithoutAnyAd) {

@@ -40,13 +40,15 @@ TEST_F(SyncTest, RequestsAreExactOnTheWire) {
     Drain();
 
     const auto head = [&](const std::string& route, const std::string& token, const std::string& body) {
-        const std::string length = body.empty() ? "" : "Content-Length: " + std::to_string(body.size()) + "\r\n";
+        const std::string length =
+            body.empty() ? "" : "Content-Length: " + std::to_string(body.size()) + "\r\n";
         return route + " HTTP/1.1\r\nHost: " + server.Host() +
-               "\r\nContent-Type: application/json\r\nAuthorization: Bearer " + token + "\r\n" + length + "\r\n";
+               "\r\nContent-Type: application/json\r\nAuthorization: Bearer " + token + "\r\n" + length +
+               "\r\n";
     };
     const Platform::Device& device = Platform::TheDevice();
-    const std::string login = R"({"userId":0,"deviceType":"a","deviceId":")" + device.deviceId + R"(","adId":")" +
-                              device.advertisingId + R"(","appVersion":"1.0.0_1000"})";
+    const std::string login = R"({"userId":0,"deviceType":"a","deviceId":")" + device.deviceId +
+                              R"(","adId":")" + device.advertisingId + R"(","appVersion":"1.0.0_1000"})";
     const std::string push =
         R"({"userId":42,"appVersion":"1.0.0_1000",)"
         R"("me":{"id":42,"level":2,"jewel":850,"sum_price":0,"created":"day 1","updated":"day 1"},)"
@@ -143,6 +145,16 @@ TEST_F(SyncTest, AReinstallThatStartsOfflineGetsItsRecordBackThroughTheTitle) {
     EXPECT_EQ(progress["items"]["300"], 2);
 }
 
+TEST_F(SyncTest, AReinstallWhosePullFailsPlaysOnFromItsLevelAndJewels) {
+    server.Remember(9, 4000);
+    server.faults[PullRoute] = WireReply::Drop();
+    RestartToLobby();
+    Earn();
+    Drain();
+    EXPECT_EQ(server.me["level"], 10);
+    EXPECT_EQ(server.me["jewel"], 4050);
+}
+
 TEST_F(SyncTest, AReinstallWithChangesPendingAdoptsTheIdAndKeepsThem) {
     server.Remember(9, 4000);
     options.game.offline = true;
@@ -164,9 +176,11 @@ TEST_F(SyncTest, AFailedRequestAnswersOnceAndAppliesNothing) {
         {PullRoute, 503, "<html>", 503},
         {PullRoute, 400, "{" + me + "}", 400},
         {PullRoute, 200, "{}", 600},
-        {PullRoute, 200, "{" + me + R"(,"userItems":[{"item_id":101,"cnt":5},{"item_id":102,"cnt":-1}]})", 600},
+        {PullRoute, 200, "{" + me + R"(,"userItems":[{"item_id":101,"cnt":5},{"item_id":102,"cnt":-1}]})",
+         600},
         {PullRoute, 200, R"({"me":{"id":42,"level":9,"jewel":4294967296,"created":"a","updated":"b"}})", 600},
-        {PullRoute, 200, R"({"me":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"x":1})", 600},
+        {PullRoute, 200, R"({"me":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"x":1})",
+         600},
         {PullRoute, 200, R"({"me":{"id":0,"level":9,"jewel":1,"created":"a","updated":"b"}})", 200},
         {LoginRoute, 200, "{" + me + "}", 600},
         {LoginRoute, 200, "{" + me + R"(,"token":"a\r\nX-Evil: 1"})", 600},
@@ -217,8 +231,12 @@ const Fault Faults[] = {
     {"Status500", [] { return WireReply::Http(500, "oops"); }},
     {"Html", [] { return WireReply::Http(200, "<html>Sign in to this network</html>"); }},
     {"CutOff", [] { return WireReply::Http(200, R"({"me":{"id":42,"level":1,"jew)"); }},
-    {"WrongTypes", [] { return WireReply::Http(200, R"({"me":{"id":"42"},"token":1,"userItems":{},"res":[]})"); }},
-    {"Huge", [] { return WireReply::Http(200, "{" + std::string(Platform::CurlHttpClient::MaxBodySize, ' ') + "}"); }},
+    {"WrongTypes",
+     [] { return WireReply::Http(200, R"({"me":{"id":"42"},"token":1,"userItems":{},"res":[]})"); }},
+    {"Huge",
+     [] {
+         return WireReply::Http(200, "{" + std::string(Platform::CurlHttpClient::MaxBodySize, ' ') + "}");
+     }},
 };
 
 struct Operation {

@@ -1,9 +1,12 @@
+#include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
+#include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/scene/Scene.h"
 #include "ui/ScreenTest.h"
+#include "ui/Screens.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialPopupWidget.h"
 
@@ -145,6 +148,15 @@ TEST_F(LevelPopupsTest, OnceTheLifeIsSpentNothingButTheInterstitialMovesAPopupOn
     EXPECT_EQ(Lives(), 3);
 }
 
+TEST_F(LevelPopupsTest, TheStartPopupFollowsItsGoalsOnlyWhileItShows) {
+    OpenStartPopup(2);
+    const auto goal = GameState::Instance().collectTargets.at(0);
+    goal->SetCurrentcount(7);
+    Global::WidgetMgr().FindWidget(Start)->Hide();
+    goal->SetCurrentcount(6);
+    EXPECT_EQ(TextOf(Start, "Popup/Goals/Row/Goal_1/Count"), "7");
+}
+
 TEST_F(LevelPopupsTest, GoodsWithoutAProperRowCannotBeBought) {
     WriteTable("jewelBuyDatas", Json::parse(R"([{"id": 1, "refId": 205, "refCount": 1, "jewelPrice": 10}])"));
     OpenStartPopup(8);
@@ -216,6 +228,21 @@ TEST_F(LevelPopupsTest, TheLivesPopupLeadsBackToALevelThatCouldNotStart) {
     Press(Refill, "Ad");
     SkipAd();
     game->UntilPage("LobbyPage");
+}
+
+TEST_F(LevelPopupsTest, ATutorialThatWasNeverShownIsForgottenWithThePageAndComesBack) {
+    OpenStartPopup(1);
+    Press(Start, "Play");
+    game->UntilWidget(Goal);
+    ASSERT_TRUE(Global::TutorialMgr().IsExistTutorial());
+    game->Until([] { return !Global::PageMgr().IsTransitioning(); }, "the end of the transition");
+    Screens::GoToLobby();
+    game->UntilPage("LobbyPage");
+    EXPECT_FALSE(Global::TutorialMgr().IsExistTutorial());
+
+    Press("LobbyWidget", "Play");
+    Press(Start, "Play");
+    game->UntilWidget("TutorialPopupWidget");
 }
 
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithItsLevelAndDestroyedOnceClosed) {

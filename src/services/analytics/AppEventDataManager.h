@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <tuple>
 
 #include "framework/ManagerBase.h"
@@ -15,6 +16,7 @@ public:
     void OnAppStart(ManagerSettingBase* managerSetting) override;
     /// Regaining the focus begins a new session and reports it.
     void OnAppFocus(bool focused) override;
+    std::string ToString() const { return Name(); }
 
     template <class Record>
     Record& GetData() {

@@ -38,6 +38,10 @@ struct FBAppEvent_LvCompleteData {
     /// The whole seconds since `Initlize`.
     std::string GetPlayTime() const;
     void SetPlayTime() { PlayingTime = GetPlayTime(); }
+    void SetStartLevel(int level) { StartLevel = level; }
+    void RecordLv(int level) { SetStartLevel(level); }
+    void SetInitMove(int moves) { InitMove = moves; }
+    void SetSelectGameStartPopupBoostered(std::string_view names) { SelectGameStartPopupBoostered = names; }
     void SetRemainMoveCount(int remainCount) { RemainMoveCount = remainCount; }
     void SetLvCompleteDateTime();
     void SetJewelShopOpend() { IsJewelShopOpend = true; }
@@ -59,6 +63,7 @@ struct FBAppEvent_AppOpenData {
     void Initlize();
     /// The whole seconds since `Initlize`.
     std::string GetSessionTime() const;
+    void AddPlayCount() { ++SessionLvPlayCount; }
 };
 
 /// What the player held before a rewarded ad.
@@ -84,6 +89,9 @@ struct FBAppEvent_PayData {
 
     /// Notes the jewel balance.
     void SetCapturePay();
+    void SetLevel(int level) { Lv = level; }
+    void SetPayOrigion(ePayOrigin origin) { OpenPlace = origin; }
+    void SetMoveLeft(int moves) { RemainMoveCount = moves; }
 };
 
 /// The situation before the last spend of jewels.
@@ -95,6 +103,9 @@ struct FBAppEvent_PurchaseData {
 
     /// Notes the jewel balance.
     void SetCapturePurchase();
+    void SetPurchaseLevel(int level) { Lv = level; }
+    void SetPurchaseOrigion(ePurchaseOrigin origin) { OpenPurchase = origin; }
+    void SetMoveLeft(int moves) { RemainMoveCount = moves; }
 };
 
 struct FBAppEvent_Interstitial {
@@ -107,6 +118,7 @@ struct FBAppEvent_CrossData {
     eAppEventCrossOrigin FromOrigin = eAppEventCrossOrigin::NON;
 
     void Initlize() { FromOrigin = eAppEventCrossOrigin::NON; }
+    void SetCrossOrigin(eAppEventCrossOrigin origin) { FromOrigin = origin; }
 };
 
 } // namespace Tolva

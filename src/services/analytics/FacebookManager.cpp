@@ -19,15 +19,19 @@ void OnCovered(bool covered) {
     Platform::TheClock().timeScale = covered ? 0 : 1;
 }
 
-} // namespace
-
-void FacebookManager::OnAppStart(ManagerSettingBase* managerSetting) {
-    GlobalManagerBase::OnAppStart(managerSetting);
+void InitializeFacebook() {
     if (Sdk().IsInitialized()) {
         OnActivateApp();
     } else {
         Sdk().Initialize(OnActivateApp, OnCovered);
     }
+}
+
+} // namespace
+
+void FacebookManager::OnAppStart(ManagerSettingBase* managerSetting) {
+    GlobalManagerBase::OnAppStart(managerSetting);
+    InitializeFacebook();
 }
 
 void FacebookManager::OnAppPause(bool paused) {

@@ -69,14 +69,14 @@ void ThirdPartyAdapter::SendAppEvent_LvPlay(const std::string& booster) {
     Send(FBAppEvent_LvPlay(booster));
     if (const auto& level = GameState::Instance().leveldata) {
         auto& record = Capture<FBAppEvent_LvCompleteData>();
-        record.StartLevel = level->gid;
-        record.InitMove = level->move;
+        record.SetStartLevel(level->gid);
+        record.SetInitMove(level->move);
     }
 }
 
 void ThirdPartyAdapter::SendAppEvent_LvComplete(bool isGameResult, int getJewel, bool isFail, bool isGiveup) {
     auto& record = Capture<FBAppEvent_LvCompleteData>();
-    if (isGiveup) record.RemainMoveCount = GameState::Instance().CurrentMove;
+    if (isGiveup) record.SetRemainMoveCount(GameState::Instance().CurrentMove);
     if (isFail) {
         record.SetLvCompleteDateTime();
         record.SetPlayTime();
@@ -108,7 +108,7 @@ void ThirdPartyAdapter::SendAppEvent_Purchase(ePurchaseEventType type, int refCo
 
 void ThirdPartyAdapter::SendAppEvent_Cross(int level, eAppEventCrossOrigin type, bool isClick) {
     Send(FBAppEvent_Cross(level, type, isClick));
-    Capture<FBAppEvent_CrossData>().FromOrigin = type;
+    Capture<FBAppEvent_CrossData>().SetCrossOrigin(type);
 }
 
 void ThirdPartyAdapter::SendAppEvent_CrossClick(int level) {
@@ -205,26 +205,26 @@ void ThirdPartyAdapter::HideBanner(Platform::AdPosition /*position*/) {
 }
 
 void ThirdPartyAdapter::InitRecordLvAppEvent(const std::string& booster) {
-    ++Capture<FBAppEvent_AppOpenData>().SessionLvPlayCount;
+    Capture<FBAppEvent_AppOpenData>().AddPlayCount();
     auto& record = Capture<FBAppEvent_LvCompleteData>();
     record.Initlize();
-    record.SelectGameStartPopupBoostered = booster;
+    record.SetSelectGameStartPopupBoostered(booster);
 }
 
 void ThirdPartyAdapter::SetCapturePay(ePayOrigin payOrigin) {
     auto& record = Capture<FBAppEvent_PayData>();
-    if (ReportsMovesLeft(payOrigin)) record.RemainMoveCount = GameState::Instance().CurrentMove;
+    if (ReportsMovesLeft(payOrigin)) record.SetMoveLeft(GameState::Instance().CurrentMove);
     record.SetCapturePay();
-    record.Lv = Global::UserMgr().GetLevel();
-    record.OpenPlace = payOrigin;
+    record.SetLevel(Global::UserMgr().GetLevel());
+    record.SetPayOrigion(payOrigin);
 }
 
 void ThirdPartyAdapter::SetCapturePurchase(ePurchaseOrigin purchaseOrigin) {
     auto& record = Capture<FBAppEvent_PurchaseData>();
-    if (ReportsMovesLeft(purchaseOrigin)) record.RemainMoveCount = GameState::Instance().CurrentMove;
+    if (ReportsMovesLeft(purchaseOrigin)) record.SetMoveLeft(GameState::Instance().CurrentMove);
     record.SetCapturePurchase();
-    record.Lv = Global::UserMgr().GetLevel();
-    record.OpenPurchase = purchaseOrigin;
+    record.SetPurchaseLevel(Global::UserMgr().GetLevel());
+    record.SetPurchaseOrigion(purchaseOrigin);
 }
 
 ePurchaseEventType ThirdPartyAdapter::GetItemName(int refId) {

@@ -23,27 +23,35 @@ void ReturnToTitle() {
                                         "string_btn_ok", {Global::Instance(), onClosed});
 }
 
-} // namespace
+/// Decides what the server's answer means. `apply` runs before `result`, and only for a 200 whose reply is
+/// sound throughout.
+template <class Reply>
+void OnResponse(eStatusCode status, const std::optional<IResProtocol>& reply,
+                const std::function<void(const Reply&)>& apply, const OnNetResultDelegate& result) {
+    if (status == eStatusCode::Fail_401) {
+        ReturnToTitle();
+    } else if (status != eStatusCode::Success) {
+        result(status);
+    } else if (!reply) {
+        result(eStatusCode::TimeOut);
+    } else {
+        apply(std::get<Reply>(*reply));
+        result(status);
+    }
+}
 
 template <class Reply>
-void RecordSync::Request(NetRequester request, bool showLoading, OnNetResultDelegate result,
-                         std::function<void(const Reply&)> apply) {
+void Request(NetRequester request, bool showLoading, OnNetResultDelegate result,
+             std::function<void(const Reply&)> apply) {
     const auto onResponse = [apply = std::move(apply)](eStatusCode status, const Platform::HttpHeaders&,
                                                        const std::optional<IResProtocol>& reply,
                                                        const OnNetResultDelegate& report) {
-        if (status == eStatusCode::Fail_401) {
-            ReturnToTitle();
-        } else if (status != eStatusCode::Success) {
-            report(status);
-        } else if (!reply) {
-            report(eStatusCode::TimeOut);
-        } else {
-            apply(std::get<Reply>(*reply));
-            report(status);
-        }
+        OnResponse(status, reply, apply, report);
     };
     Global::NetMgr().Request(std::move(request), onResponse, std::move(result), showLoading);
 }
+
+} // namespace
 
 void RecordSync::Login(OnNetResultDelegate result, bool showLoading) {
     const std::optional<std::string> deviceId = Global::UserMgr().TryGetDeviceID();
@@ -92,12 +100,17 @@ void RecordSync::OnReconnectLogin(eStatusCode status) {
 
 void RecordSync::OnLoginResult(const LoginResponseProtocol& reply) {
     auto& user = Global::UserMgr();
-    // Either the server has just made this user, or this installation has never met them.
-    const bool isFirstMeeting = reply.me.created == reply.me.updated || !user.TryGetUserID();
+    const bool isNewUser = reply.me.created == reply.me.updated;
+    const bool isFirstMeeting = isNewUser || !user.TryGetUserID();
 
     user.NeedSync = isFirstMeeting && !user.NeedSyncPost();
-    if (isFirstMeeting && user.NeedSyncPost() && reply.me.id != 0) user.UpdateSyncUserID(reply.me);
-    if (!isFirstMeeting && !user.NeedSyncPost()) user.UpdateSyncUserData(reply.me);
+    if (user.NeedSyncPost()) {
+        if (isFirstMeeting && reply.me.id != 0) user.UpdateSyncUserID(reply.me);
+    } else if (!isNewUser) {
+        // A reinstall takes the row too, ahead of its pull: should that fail, the next push must not
+        // carry a beginner's level and jewels.
+        user.UpdateSyncUserData(reply.me);
+    }
 
     user.UpdateProtocolToken(reply.token);
     user.UpdateVersionData(reply.setting);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/NetResult.h"
-#include "services/net/NetRequester.h"
+#include "services/net/Protocol.h"
 
 namespace Tolva::Net {
 
@@ -23,10 +21,6 @@ public:
     void OnReconnectLogin(eStatusCode status);
 
 private:
-    /// `apply` runs before `result`, and only for a 200 whose reply is sound throughout.
-    template <class Reply>
-    static void Request(NetRequester request, bool showLoading, OnNetResultDelegate result,
-                        std::function<void(const Reply&)> apply);
     static void OnLoginResult(const LoginResponseProtocol& reply);
     static void OnSyncResult(const SyncResponseProtocol& reply);
     void OnSyncPostResult(int pushNumber) const;

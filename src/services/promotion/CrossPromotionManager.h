@@ -28,6 +28,7 @@ public:
     ePromotionType GetShowType();
     /// Empty for a kind without a link.
     static std::string GetPromotionUrl(ePromotionType type);
+    std::string ToString() const { return Name(); }
 
 private:
     static constexpr int LevelsPerPromotion = 5;

@@ -29,12 +29,8 @@ Platform::Preferences& Preferences() {
 
 const IAPGoods* FindOffer(std::string_view productId) {
     const auto& tables = Global::GameDataMgr();
-    const auto* offers = tables.GetIAPGoodsListOrNull();
-    if (!offers) return nullptr;
-    const auto offer = std::ranges::find_if(*offers, [&](const IAPGoods& row) {
-        return tables.GetIAPProductOrNull(row.iapId).productId == productId;
-    });
-    return offer == offers->end() ? nullptr : &*offer;
+    return tables.FindRow<IAPGoods>(
+        [&](const IAPGoods& row) { return tables.GetIAPProductOrNull(row.iapId).productId == productId; });
 }
 
 /// A grant made any earlier could be overwritten by the record that the title pulls.
@@ -157,6 +153,14 @@ void IAPManager::InitializePurchasing() {
     }
     _store = &Platform::Runtime::Get<Platform::Store>();
     _store->Initialize(std::move(catalogue), *this);
+}
+
+void IAPManager::LogProducts(bool onlyAvailable) const {
+    if (!_isStoreInitialized) return;
+    for (const Platform::Product& product : _store->Products()) {
+        if (onlyAvailable && !product.availableToPurchase) continue;
+        Setting()->Log(product.id + ": " + product.localizedPriceText);
+    }
 }
 
 IAPManager::RunningBuy IAPManager::EndBuy() {

@@ -39,9 +39,14 @@ public:
     void PurchaseComplate();
     /// Grants and pushes the shop's offer for a store product.
     static void GrantOffer(std::string_view productId);
-    bool IsInitialized() const { return _isStoreInitialized; }
+    /// Whether the store has reported itself ready.
+    bool IsStoreInitialized() const { return _isStoreInitialized; }
+    bool IsInitialized() const { return IsStoreInitialized(); }
     /// On iOS, has the store report unfinished purchases again.
     void RestorePurchases();
+    /// Write the store's products, or only those for sale, to the manager's debug log.
+    void LoggingProducts() const { LogProducts(false); }
+    void AvailableItemLogging() const { LogProducts(true); }
 
     void OnInitialized() override { _isStoreInitialized = true; }
     void OnInitializeFailed(Platform::InitializationFailureReason reason) override;
@@ -56,6 +61,7 @@ private:
     };
 
     void InitializePurchasing();
+    void LogProducts(bool onlyAvailable) const;
     RunningBuy EndBuy();
     /// Whether the purchase is already waiting for its grant or has had it.
     bool IsKnown(const Platform::Purchase& purchase) const;

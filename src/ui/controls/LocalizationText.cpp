@@ -36,6 +36,7 @@ void LocalizationText::UpdateValue() {
     Label().text = _args.empty() ? value : Platform::FormatWith(value, _args);
 
     const std::string fontName = GetTTFName(localization.CurLocalization());
+    if (fontName.empty()) return;
     if (const auto font = Global::ResourceMgr().CreateFontResource(fontName, ePath::Font, true)) {
         Label().font = font->Font();
     }

@@ -19,6 +19,7 @@ public:
     /// At every show of the popup. A booster that is still locked shows nothing and takes no press.
     void Init(int boosterId);
     void UpdateButtonState() const;
+    void refreshItem() const { UpdateButtonState(); }
 
 protected:
     void Load(const Fields& fields) override;

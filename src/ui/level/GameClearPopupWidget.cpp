@@ -111,15 +111,20 @@ void GameClearPopupWidget::SetOrderPopup() {
     auto* review =
         Global::WidgetMgr().FindWidget<ReviewUsPopupWidget>(Constants::REVIEW_US_POPUP_WIDGET_NAME);
     if (!review) return;
-    review->SetInfo({*this, [this] { StartOrderPopup(); }});
-    _popupOpenOrders.push_back({review});
+    review->SetInfo({*this, [this] { CloseOrderPoup(); }});
+    _popupOpenOrders.emplace_back().Set(review);
+}
+
+void GameClearPopupWidget::CloseOrderPoup() {
+    _currentPopupItem.Clear();
+    StartOrderPopup();
 }
 
 void GameClearPopupWidget::StartOrderPopup() {
     if (!_popupOpenOrders.empty()) {
-        const PopupOpenOrderItem next = _popupOpenOrders.front();
+        _currentPopupItem = _popupOpenOrders.front();
         _popupOpenOrders.pop_front();
-        next.PopupWidget->Show();
+        _currentPopupItem.PopupWidget->Show();
     } else if (Global::GameDataMgr().IsExistStageEvent(Global::GameMgr().CurrentLevel)) {
         Screens::GoToLobby();
     } else if (Global::GameDataMgr().IS_ALL_CLEAR_LEVEL()) {

@@ -20,6 +20,9 @@ class UIModuleButton;
 /// A popup that waits for its turn after the clear popup.
 struct PopupOpenOrderItem {
     Ref<WidgetBase> PopupWidget;
+
+    void Set(WidgetBase* widget) { PopupWidget = widget; }
+    void Clear() { PopupWidget = nullptr; }
 };
 
 /// Celebrates a win. The reward is granted as it shows, and once more for an ad. Closing it leads on: to the
@@ -46,6 +49,7 @@ private:
     void ClosePopup();
     void SetOrderPopup();
     void StartOrderPopup();
+    void CloseOrderPoup();
 
     Ref<LocalizationText> _playLevelText;
     Ref<Platform::Text> _txtJewel;
@@ -61,6 +65,7 @@ private:
     int _reward = 0;
     int _jewelCnt = 0;
     std::deque<PopupOpenOrderItem> _popupOpenOrders;
+    PopupOpenOrderItem _currentPopupItem;
 };
 
 } // namespace Tolva

@@ -40,8 +40,16 @@ void GameStartPopupWidget::ShowWidget() {
     _playButton->Set(*this, &GameStartPopupWidget::OnClickPlay);
     _stageProgress->Init(true);
     _stageProgress->Progress();
-    _playLevelText->SetTextKey("string_level_count", {Global::GameMgr().CurrentLevel});
+    SetPopupTitle();
     _goalIconList->Bind();
+    SetBooster();
+}
+
+void GameStartPopupWidget::SetPopupTitle() const {
+    _playLevelText->SetTextKey("string_level_count", {Global::GameMgr().CurrentLevel});
+}
+
+void GameStartPopupWidget::SetBooster() const {
     int boosterId = static_cast<int>(eItemsType::BOOSTER_1);
     for (const auto& button : _boosterButtonList) button->Init(boosterId++);
 }

@@ -35,6 +35,8 @@ private:
     /// Only a popup that is still choosing can be closed: later the life is spent.
     enum class Phase { Choosing, AwaitingInterstitial, Leaving };
 
+    void SetPopupTitle() const;
+    void SetBooster() const;
     void OnClickPlay();
     void OnClickClose();
     void StartGame();

@@ -23,13 +23,13 @@ void ReportGiveup() {
 } // namespace
 
 void GiveupPopupWidget::Load(const Fields& fields) {
-    NoticePopupWidget::Load(fields);
+    ClosablePopupWidget::Load(fields);
     fields.Read("quitButton", _quitButton);
     fields.Read("retryButton", _retryButton);
 }
 
 void GiveupPopupWidget::OnEnter() {
-    NoticePopupWidget::OnEnter();
+    ClosablePopupWidget::OnEnter();
     _quitButton->Set(*this, &GiveupPopupWidget::OnClickQuitButton);
     _retryButton->Set(*this, &GiveupPopupWidget::OnClickRetryButton);
 }

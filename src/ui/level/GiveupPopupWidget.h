@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
 /// Ends the running level: back to the lobby, or a retry in place for a life, after the interstitial.
-class GiveupPopupWidget final : public NoticePopupWidget {
+class GiveupPopupWidget final : public ClosablePopupWidget {
 public:
     void OnSubscribe(const IBroadcast& message) override;
 

@@ -47,7 +47,7 @@ void LobbyWidget::Load(const Fields& fields) {
 }
 
 void LobbyWidget::OnEnter() {
-    _btnOption->Set(*this, [] { Global::WidgetMgr().ShowWidget(Constants::SETTING_POPUP_WIDGET_NAME); });
+    _btnOption->Set(*this, &OnClickOption);
     _btnPlay->Set(*this, &OnClickGameStart);
     _txtPlay = _btnPlay->Object().FindComponent<LocalizationText>("txt");
     if (_episodeCanvasGroup) FindDialogueParts();
@@ -97,6 +97,10 @@ void LobbyWidget::OnUpdate(float /*dt*/) {
 
 void LobbyWidget::OnSubscribe(const IBroadcast& message) {
     _jewelView->Follow(message);
+}
+
+void LobbyWidget::OnClickOption() {
+    Global::WidgetMgr().ShowWidget(Constants::SETTING_POPUP_WIDGET_NAME);
 }
 
 void LobbyWidget::OnClickGameStart() {
@@ -171,10 +175,24 @@ void LobbyWidget::StartEpisode() {
     _txtResult->SetTextKey(Format(RESULT_FORMAT, _stageInfo->id));
     for (int index = 0; index < CHOICE_LENGTH; ++index) {
         _txtChoiceList[index]->SetTextKey(Format(CHOICE_FORMAT, index + 1, _stageInfo->id));
+    }
+    SetChoiceBtns();
+    StartRoutine(OpenDialogue());
+}
+
+void LobbyWidget::SetChoiceBtns() {
+    for (int index = 0; index < CHOICE_LENGTH; ++index) {
         _btnChoices[index]->Set(*this, [this, index] { OnClickChoice(index); });
         _btnChoices[index]->SetInteractable(true);
     }
-    StartRoutine(OpenDialogue());
+}
+
+void LobbyWidget::RemoveChoiceBtns() const {
+    Global::SoundMgr().PlayUISFX("ZQ_sfx_action_activate");
+    for (const auto& button : _btnChoices) {
+        button->Remove();
+        button->SetInteractable(false);
+    }
 }
 
 Routine LobbyWidget::OpenDialogue() {
@@ -186,11 +204,7 @@ Routine LobbyWidget::OpenDialogue() {
 }
 
 void LobbyWidget::OnClickChoice(int index) {
-    Global::SoundMgr().PlayUISFX("ZQ_sfx_action_activate");
-    for (const auto& button : _btnChoices) {
-        button->Remove();
-        button->SetInteractable(false);
-    }
+    RemoveChoiceBtns();
     _aniChoice->SetTrigger(Format("choice_{0}", index + 1));
     StartRoutine(AutoCloseCoroutine());
 }

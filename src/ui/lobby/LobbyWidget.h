@@ -42,6 +42,7 @@ protected:
 private:
     static constexpr int CHOICE_LENGTH = 3;
 
+    static void OnClickOption();
     static void OnClickGameStart();
 
     int TooltipCount() const;
@@ -53,6 +54,8 @@ private:
     void OnClickStageBG();
 
     void FindDialogueParts();
+    void SetChoiceBtns();
+    void RemoveChoiceBtns() const;
     void OnClickChoice(int index);
     Routine OpenDialogue();
     Routine AutoCloseCoroutine();

@@ -41,6 +41,10 @@ void CellRecycler::Rewind() {
 void CellRecycler::OnRefresh() {
     if (!IsInitialized()) return;
     ResizeContent();
+    RefreshItemData();
+}
+
+void CellRecycler::RefreshItemData() const {
     for (const auto& cell : _items) Fill(*cell);
 }
 
@@ -107,16 +111,20 @@ void PageRecycler::PlaceCells() {
 }
 
 void PageRecycler::OnScrolled(float scrollValue) {
-    const int pageSize = Pattern().ViewCount;
-    const int page = static_cast<int>(scrollValue) / pageSize;
-    if (page > _current) {
-        PlacePage(_changePageStartIndex, page + 1);
-        _changePageStartIndex = (_changePageStartIndex + pageSize) % CellCount();
-    } else if (page < _current) {
-        _changePageStartIndex = (_changePageStartIndex - pageSize + CellCount()) % CellCount();
-        PlacePage(_changePageStartIndex, page - 1);
-    }
+    const int page = static_cast<int>(scrollValue) / Pattern().ViewCount;
+    if (page > _current) NextPage(page);
+    if (page < _current) PrevPage(page);
     _current = page;
+}
+
+void PageRecycler::NextPage(int page) {
+    PlacePage(_changePageStartIndex, page + 1);
+    _changePageStartIndex = (_changePageStartIndex + Pattern().ViewCount) % CellCount();
+}
+
+void PageRecycler::PrevPage(int page) {
+    _changePageStartIndex = (_changePageStartIndex - Pattern().ViewCount + CellCount()) % CellCount();
+    PlacePage(_changePageStartIndex, page - 1);
 }
 
 void PageRecycler::PlacePage(int firstCell, int page) {

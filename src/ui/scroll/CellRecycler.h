@@ -58,6 +58,7 @@ protected:
 
 private:
     void ResizeContent() const;
+    void RefreshItemData() const;
     void Fill(ScrollItem& cell) const;
     void UpdateScroll();
 
@@ -83,6 +84,9 @@ private:
     Vec2 ContentSize() const override { return Pattern().GetContentSize(DataCount()); }
     void PlaceCells() override;
     void OnScrolled(float scrollValue) override;
+    /// Turn the ring by one page, now that `page` is in view.
+    void NextPage(int page);
+    void PrevPage(int page);
     void PlacePage(int firstCell, int page);
 
     /// The first cell of the ring's oldest page.

@@ -26,7 +26,7 @@ void BuyItem::SetCount(int count) const {
 }
 
 void BuyPopupBase::Load(const Fields& fields) {
-    NoticePopupWidget::Load(fields);
+    ClosablePopupWidget::Load(fields);
     fields.Read("buyButton", _buyButton);
     fields.Read("txtAmount", _txtAmount);
     fields.Read("txtTitle", _txtTitle);
@@ -34,7 +34,7 @@ void BuyPopupBase::Load(const Fields& fields) {
 }
 
 void BuyPopupBase::OnEnter() {
-    NoticePopupWidget::OnEnter();
+    ClosablePopupWidget::OnEnter();
     _buyButton->Set(*this, &BuyPopupBase::OnClickBuyItem);
     for (BuyItem* item : Object().GetComponentsInChildren<BuyItem>(Platform::Inactive::Include)) {
         _buyItemList.emplace_back(item);

@@ -3,7 +3,7 @@
 #include "data/ItemTypes.h"
 #include "data/tables/TableRows.h"
 #include "framework/NetResult.h"
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ private:
 };
 
 /// Sells one pack of a booster or an in-level item for jewels.
-class BuyPopupBase : public NoticePopupWidget {
+class BuyPopupBase : public ClosablePopupWidget {
 public:
     /// Before the show: the item to sell. One without a goods row reads as an empty pack at no price.
     void SetBoosterID(int itemID);

@@ -22,7 +22,7 @@ constexpr int DailyJewels = 50;
 } // namespace
 
 void CoinShopPopupWidget::Load(const Fields& fields) {
-    NoticePopupWidget::Load(fields);
+    ClosablePopupWidget::Load(fields);
     fields.Read("freeCoinAdsButton", _freeCoinAdsButton);
     fields.Read("scrollView", _scrollView);
     fields.Read("jewelView", _jewelView);
@@ -30,7 +30,7 @@ void CoinShopPopupWidget::Load(const Fields& fields) {
 }
 
 void CoinShopPopupWidget::OnEnter() {
-    NoticePopupWidget::OnEnter();
+    ClosablePopupWidget::OnEnter();
     _packageTemplate = _scrollView->content->Object().Child(0);
     _itemTemplate = _scrollView->content->Object().Child(1);
     _packageTemplate->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/TableRows.h"
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ class ScrollRect;
 } // namespace Platform
 
 /// The shop: offers for money, and free jewels for an ad once a UTC day.
-class CoinShopPopupWidget final : public NoticePopupWidget {
+class CoinShopPopupWidget final : public ClosablePopupWidget {
 public:
     /// The daily ad paid out; called by the current page. A cancelled one needs nothing: the day is used up
     /// when the ad starts.

@@ -6,7 +6,7 @@
 namespace Tolva {
 
 void EffShopClamWidget::Load(const Fields& fields) {
-    NoticePopupWidget::Load(fields);
+    ClosablePopupWidget::Load(fields);
     fields.Read("iapItem", _iapItem);
     fields.Read("iapPack", _iapPack);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/TableRows.h"
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
@@ -9,7 +9,7 @@ class IAPItem;
 class IAPPack;
 
 /// Shows the offer that was just bought. The goods are granted already; claiming only closes it.
-class EffShopClamWidget final : public NoticePopupWidget {
+class EffShopClamWidget final : public ClosablePopupWidget {
 public:
     void SetInfo(const IAPGoods& offer);
 

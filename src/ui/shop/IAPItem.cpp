@@ -54,12 +54,20 @@ void IAPItem::Load(const Fields& fields) {
 void IAPItem::Init(const IAPGoods& offer) {
     _iapData = offer;
     Object().SetActive(true);
-    if (_valueText) _valueText->text = std::to_string(offer.refCount);
+    setCostInfo();
     setImageInfo();
     SetButton();
-    _bestMaskGO->SetActive(offer.valueMark == "best");
-    _popularMaskGO->SetActive(offer.valueMark == "popular");
+    SetIcon();
     _txtName->SetTextKey(offer.productName);
+}
+
+void IAPItem::setCostInfo() const {
+    if (_valueText) _valueText->text = std::to_string(_iapData.refCount);
+}
+
+void IAPItem::SetIcon() const {
+    _bestMaskGO->SetActive(_iapData.valueMark == "best");
+    _popularMaskGO->SetActive(_iapData.valueMark == "popular");
 }
 
 void IAPItem::setImageInfo() {

@@ -33,8 +33,11 @@ protected:
     void Load(const Fields& fields) override;
 
 private:
+    void setCostInfo() const;
     void setImageInfo();
     void SetButton();
+    /// Shows the offer's badge, if it has one.
+    void SetIcon() const;
     void OnClickBuy() const;
     static void BuyCallback(const IAPGoods& offer, eStatusCode status);
 

@@ -75,7 +75,8 @@ void LifePopupWidget::ShowWidget() {
     WidgetBase::ShowWidget();
     ShowLives();
     _txtPrice->text = std::to_string(_goodsData.jewelPrice);
-    ThirdPartyAdapter::SendAppsflyer_RvPrompt(AdScene(), eRvRewardType::LIFE, LivesForAd, "RW");
+    ThirdPartyAdapter::SendAppsflyer_RvPrompt(AdScene(), eRvRewardType::LIFE, LivesForAd,
+                                              Offers::AdPlacement);
 }
 
 void LifePopupWidget::HideWidget() {

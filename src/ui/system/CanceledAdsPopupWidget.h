@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
 /// Says that the rewarded ad asked for could not be shown.
-class CanceledAdsPopupWidget final : public NoticePopupWidget {};
+class CanceledAdsPopupWidget final : public ClosablePopupWidget {};
 
 } // namespace Tolva

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
 /// Says that what the player asked for needs a connection.
-class ConnectionLostPopupWidget final : public NoticePopupWidget {};
+class ConnectionLostPopupWidget final : public ClosablePopupWidget {};
 
 } // namespace Tolva

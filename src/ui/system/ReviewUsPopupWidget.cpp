@@ -9,12 +9,12 @@
 namespace Tolva {
 
 void ReviewUsPopupWidget::Load(const Fields& fields) {
-    NoticePopupWidget::Load(fields);
+    ClosablePopupWidget::Load(fields);
     fields.Read("beSureButton", _beSureButton);
 }
 
 void ReviewUsPopupWidget::OnEnter() {
-    NoticePopupWidget::OnEnter();
+    ClosablePopupWidget::OnEnter();
     _beSureButton->Set(*this, &ReviewUsPopupWidget::OnClickBeSure);
 }
 

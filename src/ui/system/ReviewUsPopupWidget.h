@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
 /// Asks for a review in the store.
-class ReviewUsPopupWidget final : public NoticePopupWidget {
+class ReviewUsPopupWidget final : public ClosablePopupWidget {
 public:
     /// `onComplete` runs when the popup closes, whatever the answer.
     void SetInfo(Callback<> onComplete) { _onComplete = std::move(onComplete); }

@@ -13,7 +13,7 @@
 namespace Tolva {
 
 void SettingsPopupWidget::Load(const Fields& fields) {
-    NoticePopupWidget::Load(fields);
+    ClosablePopupWidget::Load(fields);
     fields.Read("quitButton", _quitButton);
     fields.Read("bgmToggle", _bgmToggle);
     fields.Read("SfxToggle", _SfxToggle);
@@ -22,7 +22,7 @@ void SettingsPopupWidget::Load(const Fields& fields) {
 }
 
 void SettingsPopupWidget::OnEnter() {
-    NoticePopupWidget::OnEnter();
+    ClosablePopupWidget::OnEnter();
     _bgmToggle->Set(*this, [](bool isOn) { Global::UserMgr().SetBGM(isOn); });
     _SfxToggle->Set(*this, [](bool isOn) { Global::UserMgr().SetSFX(isOn); });
     _quitButton->Set(*this, &Screens::ConfirmQuit);

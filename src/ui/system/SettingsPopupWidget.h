@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
@@ -10,7 +10,7 @@ class UIModuleToggle;
 }
 
 /// The lobby's settings: music, sound, the player's id, the version, and the way out of the game.
-class SettingsPopupWidget final : public NoticePopupWidget {
+class SettingsPopupWidget final : public ClosablePopupWidget {
 protected:
     void Load(const Fields& fields) override;
     void OnEnter() override;

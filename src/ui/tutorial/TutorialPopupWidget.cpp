@@ -8,7 +8,7 @@
 namespace Tolva {
 
 void TutorialPopupWidget::OnEnter() {
-    NoticePopupWidget::OnEnter();
+    ClosablePopupWidget::OnEnter();
     Screens::ChooseHeroineIdle(Object());
 }
 

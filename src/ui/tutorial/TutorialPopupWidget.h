@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/system/NoticePopupWidget.h"
+#include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {
 
 /// Explains something new at the start of a level, while the engine waits. Only its buttons close it.
-class TutorialPopupWidget final : public NoticePopupWidget {
+class TutorialPopupWidget final : public ClosablePopupWidget {
 public:
     void OnAndroidBackKey() override {}
 

@@ -10,8 +10,8 @@ namespace UIModule {
 class UIModuleButton;
 }
 
-/// A popup with fixed texts, on which the back key and every button of "closeButtons" do the same.
-class NoticePopupWidget : public WidgetBase {
+/// A popup on which the back key and every button of "closeButtons" do the same.
+class ClosablePopupWidget : public WidgetBase {
 public:
     void OnAndroidBackKey() override { OnClickClose(); }
 
