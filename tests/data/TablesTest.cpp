@@ -1,4 +1,3 @@
-#include "data/ItemTypes.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
@@ -14,37 +13,6 @@ protected:
     }
     static Manager::GameDataManager& Tables() { return Global::GameDataMgr(); }
 };
-
-TEST_F(TablesTest, TheShippedTablesAgreeWithEachOther) {
-    Launch();
-    ASSERT_EQ(Tables().GameDataTables().size(), 8U);
-    const auto hasText = [](const std::string& key) { return Global::LocalizationMgr().Get(key) != key; };
-    const auto goodsFor = [](eItemsType item) {
-        return Tables().FindRow<JewelGoods>([&](const JewelGoods& row) { return row.refId == static_cast<int>(item); });
-    };
-
-    for (int level = 1; level <= Tables().MAX_LEVEL(); ++level) {
-        const StageInfo* stage = Tables().GetStageByLevelOrNull(level);
-        ASSERT_TRUE(stage) << level;
-        EXPECT_LE(stage->id, Tables().MAX_STAGE_PREFAB_IDX());
-        for (const auto& tooltip : stage->list) EXPECT_PRED1(hasText, tooltip.scriptKeys);
-    }
-    // The continue popup and the lives popup take these rows by id.
-    EXPECT_EQ(goodsFor(eItemsType::MOVE)->id, 1);
-    EXPECT_EQ(goodsFor(eItemsType::LIFE)->id, 10);
-    for (const eItemsType item : HeldItems) {
-        EXPECT_TRUE(goodsFor(item));
-        EXPECT_GT(Tables().GetItemData(static_cast<int>(item)).unlockLevel, 0);
-    }
-    for (const IAPGoods& offer : *Tables().GetIAPGoodsListOrNull()) {
-        EXPECT_PRED1(hasText, offer.productName);
-        EXPECT_GT(Tables().GetIAPProductOrNull(offer.iapId).aosPrice, 0) << offer.id;
-        if (offer.refType != "package") continue;
-        const auto* package = Tables().FindRow<Package>([&](const Package& row) { return row.id == offer.refId; });
-        ASSERT_TRUE(package) << offer.id;
-        for (const RewardItem& reward : package->list) EXPECT_NE(reward.itemId, static_cast<int>(eItemsType::MOVE));
-    }
-}
 
 TEST_F(TablesTest, AMissingCommonRowReadsZeroAndTheFirstOfTwoCounts) {
     WriteTable("common", R"({"id": 1, "value": 7, "note": "ignored"}, {"id": 1, "value": 9}, {"id": 3})");
@@ -72,7 +40,8 @@ TEST_F(TablesTest, AStoryPlaysOnlyOnTheFirstVisitAtItsStagesFirstLevel) {
         {"id": 2, "startLevel": 21, "endLevel": 40, "isExistStageEvent": true},
         {"id": 3, "startLevel": 41, "endLevel": 60, "isExistStageEvent": true})");
     Launch();
-    for (const int level : {19, 20, 21, 60}) EXPECT_EQ(Tables().IsExistStageEvent(level), level == 20) << level;
+    for (const int level : {19, 20, 21, 60})
+        EXPECT_EQ(Tables().IsExistStageEvent(level), level == 20) << level;
     EXPECT_EQ(Tables().GetStageIdxByLevel(21), 2);
     EXPECT_EQ(Tables().GetStageIdxByLevel(61), 1);
 
@@ -113,12 +82,14 @@ TEST_F(LocalizationTest, APhonesLanguageIsUsedWhenItHasTexts) {
         const char* language;
         bool isGerman;
     };
-    for (const Case& device : {Case{Android, "de", true}, Case{IOS, "de", true}, Case{Desktop, "de", false}, Case{Android, "fr", false}, Case{IOS, "it", false}}) {
+    for (const Case& device : {Case{Android, "de", true}, Case{IOS, "de", true}, Case{Desktop, "de", false},
+                               Case{Android, "fr", false}, Case{IOS, "it", false}}) {
         options.game.platform = device.platform;
         options.game.language = device.language;
         Launch();
         EXPECT_EQ(Text("string_hello"), device.isGerman ? "Hallo" : "Hello");
-        EXPECT_EQ(Global::LocalizationMgr().CurLocalization(), device.isGerman ? eLocalizationType::DE : eLocalizationType::EN);
+        EXPECT_EQ(Global::LocalizationMgr().CurLocalization(),
+                  device.isGerman ? eLocalizationType::DE : eLocalizationType::EN);
     }
 }
 

@@ -88,6 +88,7 @@ public:
     }
 
     Music Compile() {
+        if (_chords.empty() || _parts.empty()) throw std::runtime_error("a score needs chords and a part");
         for (const Part& part : _parts) Perform(part);
         const int steps = _steps * static_cast<int>(_chords.size());
         const auto microsecondsPerBeat = static_cast<int>(60e6 / _tempo);
