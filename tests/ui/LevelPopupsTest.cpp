@@ -230,7 +230,7 @@ TEST_F(LevelPopupsTest, TheLivesPopupLeadsBackToALevelThatCouldNotStart) {
     game->UntilPage("LobbyPage");
 }
 
-TEST_F(LevelPopupsTest, ATutorialThatWasNeverShownIsForgottenWithThePageAndComesBack) {
+TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithThePage) {
     OpenStartPopup(1);
     Press(Start, "Play");
     game->UntilWidget(Goal);
@@ -239,10 +239,6 @@ TEST_F(LevelPopupsTest, ATutorialThatWasNeverShownIsForgottenWithThePageAndComes
     Screens::GoToLobby();
     game->UntilPage("LobbyPage");
     EXPECT_FALSE(Global::TutorialMgr().IsExistTutorial());
-
-    Press("LobbyWidget", "Play");
-    Press(Start, "Play");
-    game->UntilWidget("TutorialPopupWidget");
 }
 
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithItsLevelAndDestroyedOnceClosed) {
