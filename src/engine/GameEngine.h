@@ -56,6 +56,8 @@ public:
     E_EngineState EnumEngineState() const { return _enumEngineState; }
     /// The level is won or lost.
     bool IsGameEnd() const { return _isGameEnd; }
+    /// There is a board, and no popup, menu or suspension keeps touches from it.
+    bool TakesInput() const;
     /// The armed item has accepted its target and can no longer be cancelled.
     bool IsItemRunning() const;
     /// Board objects, skills, board effects and blocking overlay effects are all at rest.

@@ -59,10 +59,13 @@ AddCombination FindCombination(E_Blocktype first, E_Blocktype second) {
 
 } // namespace
 
+bool GameEngine::TakesInput() const {
+    return _board && !_bSuspended && !_bShowSetting && Global::WidgetMgr().GetAllActivePopupWidget().empty();
+}
+
 void GameEngine::OnFrame(float /*delta*/) {
     const std::optional<Platform::Touch>& touch = Platform::TheInput().CurrentTouch();
-    const bool listens = touch && _board && !_bSuspended && !_bShowSetting &&
-                         Global::WidgetMgr().GetAllActivePopupWidget().empty();
+    const bool listens = touch && TakesInput();
 
     if (listens && (_enumEngineState == E_EngineState::USERTURN || _enumEngineState == E_EngineState::ITEM)) {
         _input.OnUpdateInput(*touch);

@@ -1,9 +1,9 @@
 #include "bench/Difficulty.h"
 
-#include "bench/Workers.h"
 #include "data/tables/GameDataManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
+#include "drive/Workers.h"
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "framework/Global.h"
@@ -139,18 +139,20 @@ bool MeasureDifficulty(DifficultyOptions options) {
         options.lastLevel = Global::GameDataMgr().MAX_LEVEL();
     }
     const int count = options.lastLevel - options.firstLevel + 1;
-    const std::vector<WorkResult> rows = RunInWorkers(count, options.jobs, "levels", [&options](int index) { return MeasureLevel(options.firstLevel + index, options); });
+    const std::vector<Drive::WorkResult> rows = Drive::RunInWorkers(
+        count, options.jobs, "levels",
+        [&options](int index) { return MeasureLevel(options.firstLevel + index, options); });
 
     fmt::print(
         "| Level | Moves | Won | Moves left in a win | Moves for 25 / 50 / 90% wins | Goals open in a loss "
         "| Reshuffles a game | Dead boards |\n|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     for (int index = 0; index < count; ++index) {
-        const WorkResult& row = rows[index];
+        const Drive::WorkResult& row = rows[index];
         fmt::print("{}\n", row.succeeded ? row.text
                                          : fmt::format("| {} | failed: {} | | | | | | |",
                                                        options.firstLevel + index, row.text));
     }
-    return std::ranges::all_of(rows, &WorkResult::succeeded);
+    return std::ranges::all_of(rows, &Drive::WorkResult::succeeded);
 }
 
 } // namespace Tolva::Bench

@@ -34,6 +34,8 @@ public:
     /// Closes the goal and tutorial popups and runs until the board has had its first fall.
     void PassIntro();
 
+    /// The centre of a cell on the driver's screen.
+    static Vec2 ScreenPoint(Vec2Int cell);
     /// One touch event over the centre of a cell, then one frame.
     void Touch(Platform::TouchPhase phase, Vec2Int cell);
     void Tap(Vec2Int cell);
@@ -53,8 +55,6 @@ public:
     void PlayAndInspect(const std::function<bool()>& actsInstead = {});
 
 private:
-    /// The centre of a cell on the driver's screen.
-    static Vec2 ScreenPoint(Vec2Int cell);
     /// Says what keeps the board from coming to rest, when `done` takes too long.
     void Until(const std::function<bool()>& done);
 

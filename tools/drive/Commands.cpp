@@ -83,6 +83,10 @@ void Resume(Driver& /*driver*/, Arguments& /*arguments*/, Json& /*answer*/) {
     Runtime::Current().SetFocused(true);
 }
 
+void Restart(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+    driver.Restart();
+}
+
 void Net(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     using enum Platform::Reachability;
     Platform::TheDevice().reachability =
@@ -133,6 +137,7 @@ std::span<const Command> Commands() {
         {"frames", Frames},
         {"until", Until},
         {"start", ScreenCommands::Start},
+        {"onward", ScreenCommands::Onward},
         {"level", ScreenCommands::Level},
         {"enter", BoardCommands::Enter},
         {"tap", BoardCommands::Tap},
@@ -147,6 +152,7 @@ std::span<const Command> Commands() {
         {"type", Type},
         {"pause", Pause},
         {"resume", Resume},
+        {"restart", Restart},
         {"net", Net},
         {"clock", MoveClock},
         {"state", State},

@@ -27,15 +27,26 @@ Vec2 FlipY(Vec2 point) {
     return {point.x, static_cast<float>(Platform::TheDevice().screenSize.y) - point.y};
 }
 
-Driver::Driver(const DriverOptions& options)
-    : _events(std::make_unique<EventLog>()),
-      _game(
-          std::make_unique<Game>(GameSetup{options.game, options.presentation, options.seed, options.now})) {
+Driver::Driver(const DriverOptions& options) : _options(options), _events(std::make_unique<EventLog>()) {
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    _game =
+        std::make_unique<Game>(GameSetup{_options.game, _options.presentation, _options.seed, _options.now});
     _events->Connect();
     _game->Start();
 }
 
-Driver::~Driver() = default;
+void Driver::Restart() {
+    _options.now = _game->runtime.clock.UtcNow();
+    _options.seed = _game->runtime.gameRandom.Next();
+    _options.game.offline = _game->runtime.device.reachability == Platform::Reachability::NotReachable;
+    _game.reset();
+    Launch();
+}
 
 Json Driver::Run(std::string_view line) {
     try {

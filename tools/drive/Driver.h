@@ -60,6 +60,9 @@ public:
     /// Carries out one line of the command language and gives its answer. Never throws.
     Platform::Json Run(std::string_view line);
 
+    /// Quits and starts the game again on the same data folder, as the same device at the same time of day.
+    void Restart();
+
     /// Throws `CommandError` once the game has ended.
     void Frames(int count = 1);
     /// Runs frames until `done`; throws `CommandError` naming `what` when that takes too long.
@@ -92,6 +95,9 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    void Launch();
+
+    DriverOptions _options;
     std::unique_ptr<EventLog> _events;
     std::unique_ptr<Game> _game;
 };

@@ -11,6 +11,7 @@ namespace Tolva::Drive {
 using namespace Platform;
 
 void EventLog::Connect() {
+    ExpireRefs();
     Log::Written().Connect(*this, [this](Log::Level level, std::string_view text) {
         if (level == Log::Level::Error) Add({{"type", "error"}, {"text", text}});
     });

@@ -10,7 +10,7 @@ namespace Tolva::Drive {
 /// Collects what the game does to the world outside it, as the `events` command reports it.
 class EventLog : public Platform::Tracked {
 public:
-    /// Listens to the log and to the services of the current runtime.
+    /// Listens to the log and to the services of the current runtime, in place of an earlier one.
     void Connect();
 
     Platform::Json Take() { return std::exchange(_events, Platform::Json::array()); }

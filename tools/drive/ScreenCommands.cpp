@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <nlohmann/json.hpp>
+#include <span>
 
+#include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
+#include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
+#include "engine/GameEngine.h"
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "services/net/NetManager.h"
 
@@ -34,14 +39,32 @@ constexpr auto Steps = std::to_array<Step>({
     {"TutorialPopupWidget", "/OK"},
 });
 
-std::optional<Vec2> FindNextTouch(const Driver& driver) {
-    for (const Control& control : driver.Controls()) {
-        const auto matches = [&](const Step& step) {
-            return control.widget == step.widget && control.path.ends_with(step.pathEnd);
-        };
-        if (std::ranges::any_of(Steps, matches)) return control.point;
+/// The controls that lead out of everything else, the first being preferred. An empty widget stands for any.
+constexpr auto WaysOut = std::to_array<Step>({
+    {"StorePurchase", "/Cancel"},
+    {"SystemPopupWidget", "/btn_green"},
+    {"SystemPopupWidget", "/btn_red"},
+    {"", "/OK"},
+    {"", "/Claim"},
+    {"", "/Later"},
+    {"", "/Continue"},
+    {"", "/Close"},
+    {"IngameWidget", "/Menu/Backdrop"},
+});
+
+/// Taps the first of `steps` that is within reach. False when none is.
+bool TakeStep(Driver& driver, std::span<const Step> steps) {
+    const std::vector<Control> controls = driver.Controls();
+    for (const Step& step : steps) {
+        const auto control = std::ranges::find_if(controls, [&](const Control& candidate) {
+            return (step.widget.empty() || candidate.widget == step.widget) &&
+                   candidate.path.ends_with(step.pathEnd);
+        });
+        if (control == controls.end()) continue;
+        driver.Tap(control->point);
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool IsPlayersTurn(const Driver& driver) {
@@ -51,6 +74,28 @@ bool IsPlayersTurn(const Driver& driver) {
            Global::GameMgr().GetEngineState() == E_EngineState::USERTURN;
 }
 
+bool IsBoardOpen(const Driver& driver) {
+    return IsPlayersTurn(driver) && !Global::PageMgr().IsTransitioning() &&
+           !Platform::Runtime::Current().IsPaused() && BoardPlayer::Engine().TakesInput();
+}
+
+/// Does one thing that brings the next turn closer, if there is anything to do but wait.
+void StepOnward(Driver& driver) {
+    if (driver.IsShowing("LifePopupWidget") && Global::UserMgr().IsEmptyLife()) {
+        Platform::TheClock().ShiftUtc(Global::GameDataMgr().LIFE_CHARGE_TIME());
+    }
+    if (TakeStep(driver, Steps) || TakeStep(driver, WaysOut)) return;
+
+    const GameEngine* engine = BoardPlayer::FindEngine();
+    if (!engine) return;
+    if (engine->EnumEngineState() == E_EngineState::FINALE) {
+        BoardPlayer(driver).Tap({0, 0});
+    } else if (engine->EnumEngineState() == E_EngineState::ITEM && !engine->IsItemRunning()) {
+        // Opening the menu puts an armed item away.
+        TakeStep(driver, std::array{Step{"IngameWidget", "/Settings"}});
+    }
+}
+
 } // namespace
 
 void Start(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
@@ -58,10 +103,25 @@ void Start(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
         if (driver.IsShowing("LifePopupWidget")) throw CommandError("the player has no life left");
         if (driver.IsShowing("ComingSoonPopupWidget")) throw CommandError("there is no such level");
         if (IsPlayersTurn(driver)) return true;
-        if (const auto point = FindNextTouch(driver)) driver.Tap(*point);
+        TakeStep(driver, Steps);
         return false;
     };
     driver.Until(advance, "the player's first turn");
+}
+
+void Onward(Driver& driver, Arguments& /*arguments*/, Json& answer) {
+    // Looking for controls costs more than a frame does.
+    constexpr int FramesBetweenLooks = 6;
+    const auto isFinished = [&] { return driver.IsShowing("ComingSoonPopupWidget"); };
+    int frame = 0;
+    const auto advance = [&] {
+        if (++frame % FramesBetweenLooks != 0) return false;
+        if (isFinished() || IsBoardOpen(driver)) return true;
+        StepOnward(driver);
+        return false;
+    };
+    driver.Until(advance, "a way forward");
+    answer["finished"] = isFinished();
 }
 
 void Level(Driver& driver, Arguments& arguments, Json& /*answer*/) {

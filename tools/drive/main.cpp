@@ -31,11 +31,11 @@ int main(int argc, char** argv) try {
     if (options.game.dataFolder.empty()) options.game.dataFolder = scratch.emplace().Path();
 
     Drive::Driver driver(options);
-    const Platform::Runtime& runtime = Platform::Runtime::Current();
-    for (std::string line; runtime.ExitCode() == 0 && std::getline(std::cin, line);) {
+    const auto exitCode = [] { return Platform::Runtime::Current().ExitCode(); };
+    for (std::string line; exitCode() == 0 && std::getline(std::cin, line);) {
         std::cout << Platform::WriteJson(driver.Run(line)) << '\n' << std::flush;
     }
-    return runtime.ExitCode();
+    return exitCode();
 } catch (const std::exception& error) {
     Tolva::Platform::Log::Write(Tolva::Platform::Log::Level::Error, error.what());
     return 1;

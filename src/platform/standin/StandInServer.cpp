@@ -46,6 +46,7 @@ void StandInServer::Poll() {
         } else {
             transfer->response = Answer(transfer->request);
             transfer->state = HttpState::Finished;
+            if (tamper) tamper(*transfer);
         }
         Completed.Emit(*transfer);
     }

@@ -21,6 +21,9 @@ public:
     std::shared_ptr<const HttpTransfer> Send(HttpRequest request) override;
     void Poll() override;
 
+    /// Lets a tool turn each answer into that of a faulty server.
+    std::function<void(HttpTransfer&)> tamper;
+
 private:
     HttpResponse Answer(const HttpRequest& request);
     HttpResponse Login(const Json& request);

@@ -1,4 +1,4 @@
-#include "bench/Workers.h"
+#include "drive/Workers.h"
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <map>
 #include <system_error>
 
-namespace Tolva::Bench {
+namespace Tolva::Drive {
 namespace {
 
 struct Worker {
@@ -47,8 +47,12 @@ std::string ReadAndClose(int input) {
 
 } // namespace
 
-std::vector<WorkResult> RunInWorkers(int count, int jobs, std::string_view units, const std::function<std::string(int)>& task) {
-    const auto progress = [=](int done) { fmt::print(stderr, "\r{} of {} {}{}", done, count, units, done == count ? "\n" : ""); };
+std::vector<WorkResult> RunInWorkers(int count, int jobs, std::string_view units,
+                                     const std::function<std::string(int)>& task) {
+    const auto progress = [=](int done) {
+        if (!isatty(STDERR_FILENO)) return;
+        fmt::print(stderr, "\r{} of {} {}{}", done, count, units, done == count ? "\n" : "");
+    };
     std::vector<WorkResult> results(count);
     std::map<pid_t, Worker> running;
     int started = 0;
@@ -73,4 +77,4 @@ std::vector<WorkResult> RunInWorkers(int count, int jobs, std::string_view units
     return results;
 }
 
-} // namespace Tolva::Bench
+} // namespace Tolva::Drive

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Tolva::Bench {
+namespace Tolva::Drive {
 
 struct WorkResult {
     bool succeeded = false;
@@ -15,7 +15,8 @@ struct WorkResult {
 
 /// Runs `task` for the indices 0 to `count` - 1, at most `jobs` at a time. Each runs in a process of
 /// its own, since a process holds one game; a task that throws or crashes fails alone. Its text
-/// must be short enough for a pipe's buffer. A line on standard error counts the `units` done.
-std::vector<WorkResult> RunInWorkers(int count, int jobs, std::string_view units, const std::function<std::string(int)>& task);
+/// must be short enough for a pipe's buffer. On a terminal, a line counts the `units` done.
+std::vector<WorkResult> RunInWorkers(int count, int jobs, std::string_view units,
+                                     const std::function<std::string(int)>& task);
 
-} // namespace Tolva::Bench
+} // namespace Tolva::Drive

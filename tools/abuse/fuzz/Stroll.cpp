@@ -1,0 +1,27 @@
+#include "abuse/fuzz/Stroll.h"
+
+#include <nlohmann/json.hpp>
+
+#include "abuse/Fault.h"
+#include "abuse/play/RandomPlayer.h"
+#include "drive/Driver.h"
+#include "platform/core/Runtime.h"
+
+namespace Tolva::Abuse {
+
+void Stroll(Drive::Driver& driver, std::string_view input) {
+    constexpr int Inputs = 25;
+    const Platform::Runtime& runtime = Platform::Runtime::Current();
+    driver.SetRecordingEvents(false);
+    Demand(driver, "frames 400");
+
+    RandomPlayer player(driver, std::hash<std::string_view>()(input));
+    for (int count = 0; count < Inputs; ++count) {
+        for (const std::string& command : player.NextInput()) {
+            if (command != "restart") driver.Run(command);
+        }
+    }
+    if (runtime.ExitCode() != 0) throw Fault("the game has ended with an error");
+}
+
+} // namespace Tolva::Abuse

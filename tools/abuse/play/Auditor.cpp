@@ -1,0 +1,225 @@
+#include "abuse/play/Auditor.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "abuse/Fault.h"
+#include "data/tables/GameDataManager.h"
+#include "drive/BoardPlayer.h"
+#include "drive/Driver.h"
+#include "engine/GameEngine.h"
+#include "engine/GameState.h"
+#include "framework/GameManager.h"
+#include "framework/Global.h"
+#include "platform/core/Format.h"
+#include "platform/core/Runtime.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+using Platform::Format;
+using Platform::Json;
+
+constexpr std::string_view StartPopup = "GameStartPopupWidget";
+constexpr std::string_view GoalPopup = "GameGoalPopupWidget";
+constexpr std::string_view ClearPopup = "GameClearPopupWidget";
+constexpr std::string_view LifePopup = "LifePopupWidget";
+constexpr std::string_view Shop = "CoinShopPopupWidget";
+
+constexpr int DailyAdJewels = 50;
+/// Seconds of game time between a payment and what it buys.
+constexpr double Grace = 15;
+
+/// The widget that sells the good for jewels.
+std::string_view SellerOf(int itemId) {
+    switch (static_cast<eItemsType>(itemId)) {
+        case eItemsType::MOVE: return "ContinuePopupWidget";
+        case eItemsType::LIFE: return LifePopup;
+        case eItemsType::SHUFFLE: return "IngameWidget";
+        case eItemsType::BOOSTER_1:
+        case eItemsType::BOOSTER_2:
+        case eItemsType::BOOSTER_3: return StartPopup;
+        default: return "BoosterBuyPopupWidget";
+    }
+}
+
+Holdings OneLess(eItemsType item) {
+    return Holdings::Of(static_cast<int>(item), -1);
+}
+
+Holdings OfferOf(const std::string& productId) {
+    const auto& tables = Global::GameDataMgr();
+    const auto sells = [&](const IAPGoods& row) {
+        return tables.GetIAPProductOrNull(row.iapId).productId == productId;
+    };
+    return Holdings::Of(*tables.FindRow<IAPGoods>(sells));
+}
+
+bool HasFingerLifted() {
+    const auto& touch = Platform::TheInput().CurrentTouch();
+    return touch && touch->phase == Platform::TouchPhase::Ended;
+}
+
+} // namespace
+
+bool Auditor::Sight::Shows(std::string_view widget) const {
+    return std::ranges::count(widgets, widget) > 0;
+}
+
+Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()) {
+    _driver.TakeEvents();
+}
+
+Auditor::Sight Auditor::Look() const {
+    const GameState& state = GameState::Instance();
+    const GameEngine* engine = Drive::BoardPlayer::FindEngine();
+    return {
+        .holdings = Holdings::Current(),
+        .time = Platform::TheClock().UtcNow(),
+        .widgets = _driver.Widgets(),
+        .engine = Global::GameMgr().GetEngineState(),
+        .runningItem = engine && engine->IsItemRunning() ? state.CurrentItem() : eItemsType::NONE,
+        .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
+    };
+}
+
+bool Auditor::HasOpened(std::string_view widget) const {
+    return _now.Shows(widget) && !_before.Shows(widget);
+}
+
+void Auditor::AfterFrame() {
+    _before = std::exchange(_now, Look());
+    for (const std::string& widget : _now.widgets) {
+        if (!_before.Shows(widget)) ++tally["opened " + widget];
+    }
+    _reasons.clear();
+    ReadEvents();
+    if (HasFingerLifted()) AddTouchReasons();
+    AddLevelReasons();
+    AddRecharge();
+    Explain();
+    CollectDebts();
+    if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
+        throw Fault("a level has started for no life");
+}
+
+void Auditor::ForgiveDebts() {
+    _debts.clear();
+    _adReward.reset();
+    _isLevelPaid = false;
+    _now.chosenBoosters = {};
+}
+
+void Auditor::ReadEvents() {
+    for (const Json& event : _driver.TakeEvents()) {
+        const std::string action = event.value("action", "");
+        if (action == "paid" || action == "cancelled") ++tally["purchases " + action];
+        if (action == "show") ++tally["ads shown"];
+        if (action == "rewardEarned") ++tally["ads rewarded"];
+        if (action == "paid") _reasons.push_back({OfferOf(event["product"]), true});
+        if (action == "show" && event["format"] == "rewarded") ExpectAdReward();
+        if (action == "rewardEarned") _adReward = _adPromise;
+    }
+    if (_adReward) _reasons.push_back({*_adReward, false, [this] { _adReward.reset(); }});
+}
+
+void Auditor::ExpectAdReward() {
+    // The topmost of these has offered the ad. The other offers pay in moves or blocks.
+    _adPromise = {};
+    for (const std::string& widget : _before.widgets) {
+        if (widget == LifePopup) _adPromise = {.lives = 1};
+        if (widget == Shop) _adPromise = {.jewels = DailyAdJewels};
+        if (widget == ClearPopup) _adPromise = {.jewels = GameState::Instance().CalcGameClearJewel()};
+    }
+}
+
+void Auditor::AddTouchReasons() {
+    const auto oweMoves = [this] {
+        Owe("the moves of a continue", [] { return GameState::Instance().CurrentMove > 0; });
+    };
+    for (const JewelGoods& goods : *Global::GameDataMgr().GetJewelBuyListOrNull()) {
+        if (!_before.Shows(SellerOf(goods.refId)) || _before.holdings.jewels < goods.jewelPrice) continue;
+        Reason& purchase = _reasons.emplace_back(Reason{Holdings::Of(goods)});
+        if (goods.refId == static_cast<int>(eItemsType::MOVE)) purchase.taken = oweMoves;
+    }
+
+    if (_now.engine == E_EngineState::SHOWINGSHUFFLESLIDE && _before.engine != _now.engine) {
+        _reasons.push_back({OneLess(eItemsType::SHUFFLE)});
+    }
+
+    if (!_before.Shows(StartPopup) && !_before.Shows("GiveupPopupWidget")) return;
+    const auto oweLevel = [this] {
+        _isLevelPaid = true;
+        Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); });
+    };
+    if (_debts.empty()) _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
+    // A life that is taken and one that is recharged in the same frame hide each other.
+    const auto recharged = _recharged + (_now.time - _before.time);
+    if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME()) _isLevelPaid = true;
+}
+
+void Auditor::AddLevelReasons() {
+    for (std::size_t i = 0; i < _now.chosenBoosters.size(); ++i) {
+        const bool isPlaced =
+            _before.chosenBoosters[i] && !_now.chosenBoosters[i] && !_before.Shows(StartPopup);
+        if (isPlaced) _reasons.push_back({OneLess(HeldItems[i]), true});
+    }
+    // A level that is left while the item is at work does not charge for it.
+    if (_before.runningItem != eItemsType::NONE && _now.runningItem == eItemsType::NONE) {
+        _reasons.push_back(
+            {OneLess(_before.runningItem), _now.Shows("IngameWidget") && _now.engine > E_EngineState::ITEM});
+        ++tally["items used on the board"];
+    }
+    if (HasOpened(ClearPopup)) {
+        _reasons.push_back(
+            {{.level = 1, .jewels = GameState::Instance().CalcGameClearJewel(), .lives = 1}, true});
+    }
+}
+
+void Auditor::AddRecharge() {
+    const auto& tables = Global::GameDataMgr();
+    if (_before.holdings.lives == tables.MAX_LIFE()) _recharged = {};
+    _recharged += std::max(_now.time - _before.time, {});
+    // The start of a period is saved to the second.
+    const auto period = tables.LIFE_CHARGE_TIME() - std::chrono::seconds(1);
+    if (_recharged >= period)
+        _reasons.push_back({{.lives = 1}, false, [this, period] { _recharged -= period; }});
+}
+
+void Auditor::Explain() {
+    const auto isChosen = [](unsigned choice, std::size_t reason) { return (choice >> reason & 1U) != 0; };
+    const auto explains = [&](unsigned choice) {
+        Holdings sum = _before.holdings;
+        for (std::size_t i = 0; i < _reasons.size(); ++i) {
+            if (_reasons[i].isCertain || isChosen(choice, i)) sum = sum + _reasons[i].change;
+        }
+        sum.lives = std::min(sum.lives, Global::GameDataMgr().MAX_LIFE());
+        return sum == _now.holdings;
+    };
+    for (unsigned choice = 0; choice < 1U << _reasons.size(); ++choice) {
+        if (!explains(choice)) continue;
+        for (std::size_t i = 0; i < _reasons.size(); ++i) {
+            if (isChosen(choice, i) && _reasons[i].taken) _reasons[i].taken();
+        }
+        return;
+    }
+
+    std::string known;
+    for (const Reason& reason : _reasons)
+        known += (reason.isCertain ? " certainly " : " perhaps ") + reason.change.ToString();
+    throw Fault(Format("holdings changed by {0}; reasons:{1}", (_now.holdings - _before.holdings).ToString(),
+                       known.empty() ? " none" : known));
+}
+
+void Auditor::Owe(std::string what, std::function<bool()> isPaid) {
+    _debts.push_back({std::move(what), Platform::TheClock().Time() + Grace, std::move(isPaid)});
+}
+
+void Auditor::CollectDebts() {
+    std::erase_if(_debts, [](const Debt& debt) { return debt.isPaid(); });
+    for (const Debt& debt : _debts) {
+        if (Platform::TheClock().Time() > debt.deadline) throw Fault("the player never got " + debt.what);
+    }
+}
+
+} // namespace Tolva::Abuse

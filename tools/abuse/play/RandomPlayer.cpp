@@ -1,0 +1,199 @@
+#include "abuse/play/RandomPlayer.h"
+
+#include <array>
+
+#include "board/level/LevelLayout.h"
+#include "drive/BoardPlayer.h"
+#include "drive/Driver.h"
+#include "engine/GameEngine.h"
+#include "platform/core/Format.h"
+#include "platform/core/Runtime.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+using Drive::BoardPlayer;
+using Platform::Format;
+
+enum Mood : std::size_t { Playing, Browsing, Hammering, MoodCount };
+
+constexpr int InputsPerMood = 40;
+
+} // namespace
+
+struct RandomPlayer::Action {
+    void (RandomPlayer::*make)();
+    std::array<int, MoodCount> weights;
+};
+
+RandomPlayer::RandomPlayer(const Drive::Driver& driver, std::uint64_t seed)
+    : _driver(driver), _dice(seed), _isThrifty(_dice.OneIn(2)) {}
+
+Script RandomPlayer::NextInput() {
+    static constexpr auto Actions = std::to_array<Action>({
+        {&RandomPlayer::PressControl, {40, 700, 400}},
+        {&RandomPlayer::HoldControl, {5, 20, 40}},
+        {&RandomPlayer::TouchAnywhere, {10, 40, 100}},
+        {&RandomPlayer::Drag, {10, 40, 50}},
+        {&RandomPlayer::PlayWell, {850, 20, 100}},
+        {&RandomPlayer::PlayBlindly, {50, 60, 120}},
+        {&RandomPlayer::PressBack, {5, 40, 100}},
+        {&RandomPlayer::Type, {0, 2, 5}},
+        {&RandomPlayer::Leave, {10, 15, 30}},
+        {&RandomPlayer::SwitchNetwork, {10, 25, 40}},
+        {&RandomPlayer::MoveClock, {2, 3, 5}},
+        {&RandomPlayer::Restart, {1, 2, 2}},
+    });
+    if (_dice.OneIn(InputsPerMood)) _mood = _dice.Below(MoodCount);
+
+    int total = 0;
+    for (const Action& action : Actions) total += action.weights[_mood];
+    int roll = _dice.Range(0, total);
+    for (const Action& action : Actions) {
+        roll -= action.weights[_mood];
+        if (roll >= 0) continue;
+        (this->*action.make)();
+        break;
+    }
+    Wait();
+    return std::exchange(_script, {});
+}
+
+Script RandomPlayer::LiftFinger() {
+    if (_finger) Touch("up", *std::exchange(_finger, std::nullopt));
+    return std::exchange(_script, {});
+}
+
+void RandomPlayer::PressControl() {
+    Tap(AnyControl());
+}
+
+void RandomPlayer::HoldControl() {
+    Press(AnyControl());
+}
+
+void RandomPlayer::TouchAnywhere() {
+    Tap(AnyPoint());
+}
+
+void RandomPlayer::Drag() {
+    const Vec2 from = AnyPoint();
+    Swipe(from, AnyPoint());
+}
+
+void RandomPlayer::PlayWell() {
+    const GameEngine* engine = BoardPlayer::FindEngine();
+    if (!engine || !engine->TakesInput()) {
+        PressControl();
+        return;
+    }
+    const bool isTurn = engine->EnumEngineState() == E_EngineState::USERTURN;
+    const auto move = isTurn ? Drive::ChooseMove(*engine->CurrentBoard()) : std::nullopt;
+    if (!move) {
+        PlayBlindly();
+    } else if (move->IsDoubleTap()) {
+        Tap(BoardPlayer::ScreenPoint(move->from));
+        Tap(BoardPlayer::ScreenPoint(move->from));
+    } else {
+        Swipe(BoardPlayer::ScreenPoint(move->from), BoardPlayer::ScreenPoint(move->to));
+    }
+}
+
+void RandomPlayer::PlayBlindly() {
+    if (!BoardPlayer::FindEngine()) {
+        TouchAnywhere();
+        return;
+    }
+    const Vec2Int cell{_dice.Range(0, LevelLayout::Columns - 1), _dice.Range(0, LevelLayout::Rows - 1)};
+    const Vec2Int neighbour = cell + (_dice.OneIn(2) ? Vec2Int{1, 0} : Vec2Int{0, 1});
+    const Vec2 first = BoardPlayer::ScreenPoint(cell);
+    const Vec2 second = BoardPlayer::ScreenPoint(neighbour);
+    if (_dice.OneIn(2)) {
+        Swipe(first, second);
+        return;
+    }
+    Tap(first);
+    if (_dice.OneIn(2)) Tap(_dice.OneIn(2) ? first : second);
+}
+
+void RandomPlayer::PressBack() {
+    _script.emplace_back("back");
+}
+
+void RandomPlayer::Type() {
+    _script.push_back(Format("type {0}", _dice.Pick(std::array{"7", "30", "x", "é한"})));
+}
+
+void RandomPlayer::Leave() {
+    _script.emplace_back("pause");
+    Wait();
+    if (_dice.OneIn(3)) SwitchNetwork();
+    if (_dice.OneIn(8)) MoveClock();
+    _script.emplace_back("resume");
+}
+
+void RandomPlayer::SwitchNetwork() {
+    _script.push_back(Format("net {0}", _dice.Pick(std::array{"none", "carrier", "lan", "lan"})));
+}
+
+void RandomPlayer::MoveClock() {
+    constexpr int Minute = 60;
+    constexpr int Hour = 60 * Minute;
+    constexpr int Day = 24 * Hour;
+    const int jump = _dice.Pick(std::array{Minute, 29 * Minute, Hour, Day, 400 * Day, -Minute, -Hour, -Day});
+    _script.push_back(Format("clock {0}", jump));
+}
+
+void RandomPlayer::Restart() {
+    _finger.reset();
+    _script.emplace_back("restart");
+}
+
+void RandomPlayer::Wait() {
+    constexpr std::array<int, MoodCount> LongestWait{90, 30, 3};
+    // Long enough to see an ad to its end.
+    constexpr int Daydream = 200;
+    const int frames = _dice.OneIn(25) ? Daydream : _dice.Range(0, LongestWait[_mood]);
+    if (frames > 0) _script.push_back(Format("frames {0}", frames));
+}
+
+void RandomPlayer::Touch(const char* phase, Vec2 point) {
+    _script.push_back(Format("touch {0} {1} {2}", phase, std::lround(point.x), std::lround(point.y)));
+}
+
+void RandomPlayer::Press(Vec2 point) {
+    if (_finger) Touch("up", *_finger);
+    Touch("down", point);
+    _finger = point;
+}
+
+void RandomPlayer::Swipe(Vec2 from, Vec2 to) {
+    Press(from);
+    if (to != from) Touch("move", to);
+    Touch("up", to);
+    _finger.reset();
+}
+
+void RandomPlayer::Tap(Vec2 point) {
+    Swipe(point, point);
+}
+
+Vec2 RandomPlayer::AnyPoint() {
+    // A mouse can be dragged out of the window.
+    constexpr int Margin = 20;
+    const Vec2Int screen = Platform::TheDevice().screenSize;
+    return Platform::ToVec2(
+        {_dice.Range(-Margin, screen.x + Margin), _dice.Range(-Margin, screen.y + Margin)});
+}
+
+Vec2 RandomPlayer::AnyControl() {
+    std::vector<Drive::Control> controls = _driver.Controls();
+    std::erase_if(controls, [this](const Drive::Control& control) {
+        // Ads are mostly left alone, or none would ever be watched to its end.
+        if (control.widget == "RewardedAd") return !_dice.OneIn(8);
+        return _isThrifty && control.widget == "StorePurchase" && control.path.ends_with("/Buy");
+    });
+    return controls.empty() ? AnyPoint() : _dice.Pick(controls).point;
+}
+
+} // namespace Tolva::Abuse

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "abuse/Dice.h"
+#include "platform/core/Maths.h"
+
+namespace Tolva::Drive {
+class Driver;
+}
+
+namespace Tolva::Abuse {
+
+/// Commands of the driver, in order.
+using Script = std::vector<std::string>;
+
+/// Makes up what a careless, hasty or curious player does next. Its mood changes now and then, so that one
+/// visit both wins levels and hammers on popups. It only looks at the game; the caller carries out the
+/// commands.
+class RandomPlayer {
+public:
+    RandomPlayer(const Drive::Driver& driver, std::uint64_t seed);
+
+    /// One input (a gesture, a key, a turn of the phone's circumstances) and the wait after it.
+    Script NextInput();
+    /// Nothing when the finger is up.
+    Script LiftFinger();
+
+private:
+    struct Action;
+
+    void PressControl();
+    void HoldControl();
+    void TouchAnywhere();
+    void Drag();
+    void PlayWell();
+    void PlayBlindly();
+    void PressBack();
+    void Type();
+    void Leave();
+    void SwitchNetwork();
+    void MoveClock();
+    void Restart();
+
+    void Wait();
+    void Touch(const char* phase, Platform::Vec2 point);
+    /// Puts the finger down, after lifting it if need be.
+    void Press(Platform::Vec2 point);
+    void Swipe(Platform::Vec2 from, Platform::Vec2 to);
+    void Tap(Platform::Vec2 point);
+    Platform::Vec2 AnyPoint();
+    /// Any point at all when no control is within reach.
+    Platform::Vec2 AnyControl();
+
+    const Drive::Driver& _driver;
+    Dice _dice;
+    /// Never confirms a payment, and so runs out of jewels.
+    bool _isThrifty;
+    std::size_t _mood = 0;
+    Script _script;
+    std::optional<Platform::Vec2> _finger;
+};
+
+} // namespace Tolva::Abuse

@@ -1,0 +1,181 @@
+#include "abuse/play/Visit.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "abuse/Fault.h"
+#include "abuse/play/Auditor.h"
+#include "abuse/play/RandomPlayer.h"
+#include "common/TempFolder.h"
+#include "data/tables/GameDataManager.h"
+#include "drive/BoardPlayer.h"
+#include "drive/BoardReport.h"
+#include "drive/Driver.h"
+#include "engine/GameEngine.h"
+#include "engine/GameState.h"
+#include "framework/Global.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/SceneRenderer.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+using Platform::Json;
+using Platform::PlatformKind;
+using Platform::Runtime;
+
+/// On average, how many inputs lie between two searches for a way forward.
+constexpr int InputsPerSearch = 120;
+
+struct Device {
+    PlatformKind platform;
+    const char* platformName;
+    const char* language;
+    Vec2Int screen;
+};
+
+const Device& DeviceOf(std::uint64_t seed) {
+    static constexpr auto Devices = std::to_array<Device>({
+        {PlatformKind::Android, "android", "ja", {1536, 2048}},
+        {PlatformKind::Android, "android", "en", {720, 1280}},
+        {PlatformKind::IOS, "ios", "ko", {1170, 2532}},
+        {PlatformKind::Android, "android", "de", {1080, 2340}},
+        {PlatformKind::Desktop, "desktop", "fr", {540, 960}},
+        {PlatformKind::Android, "android", "pt", {360, 640}},
+        {PlatformKind::Android, "android", "es", {720, 1600}},
+    });
+    return Devices[seed % Devices.size()];
+}
+
+bool StartsOffline(std::uint64_t seed) {
+    return seed % 5 == 0;
+}
+
+Drive::DriverOptions OptionsOf(const Visit& visit, const TempFolder& saves) {
+    const Device& device = DeviceOf(visit.seed);
+    return {.game = {.dataFolder = saves.Path(),
+                     .platform = device.platform,
+                     .language = device.language,
+                     .screenSize = device.screen,
+                     .offline = StartsOffline(visit.seed)},
+            .seed = visit.seed,
+            .presentation = visit.presentation};
+}
+
+void InspectBoard() {
+    const GameEngine* engine = Drive::BoardPlayer::FindEngine();
+    if (!engine) return;
+    if (GameState::Instance().CurrentMove < 0) throw Fault("fewer than no moves are left");
+    if (engine->EnumEngineState() != E_EngineState::USERTURN) return;
+    if (const auto fault = Drive::FindBoardFault(*engine->CurrentBoard())) throw Fault(*fault);
+}
+
+class Session {
+public:
+    explicit Session(const Visit& visit)
+        : _visit(visit), _dice(~visit.seed), _driver(OptionsOf(visit, _saves)), _player(_driver, visit.seed) {
+        _driver.afterFrame = [this] { AfterFrame(); };
+    }
+
+    /// `afterInput` may look at the game.
+    Tally Play(const std::function<void(Drive::Driver&)>& afterInput) {
+        ChooseLevel();
+        _auditor.emplace(_driver);
+        for (int input = 1; input <= _visit.inputs; ++input) {
+            try {
+                Carry(_player.NextInput());
+                InspectBoard();
+                if (input == _visit.inputs || _dice.OneIn(InputsPerSearch)) FindWayForward();
+            } catch (const Fault& fault) {
+                _errors.Check();
+                throw Fault(fmt::format("input {}: {}; showing {}", input, fault.what(),
+                                        Json(_driver.Widgets()).dump()));
+            }
+            if (afterInput) afterInput(_driver);
+        }
+        _tally["inputs"] = _visit.inputs;
+        _tally.merge(_auditor->tally);
+        return _tally;
+    }
+
+private:
+    /// A new player is hammered from the splash on; the others begin in the lobby, anywhere in the campaign.
+    void ChooseLevel() {
+        if (_dice.OneIn(4)) return;
+        const int level = _dice.Range(1, Global::GameDataMgr().MAX_LEVEL() + 1);
+        Carry({"until page LobbyPage", fmt::format("level {}", level)});
+    }
+
+    /// Whatever has happened, touches alone must lead to a move that the board takes, or to the game's end.
+    void FindWayForward() {
+        Carry(_player.LiftFinger());
+        if (Do("onward")["finished"] == false) Do("play 1");
+        ++_tally["ways forward found"];
+    }
+
+    void Carry(const Script& script) {
+        for (const std::string& command : script) Do(command);
+    }
+
+    Json Do(const std::string& command) {
+        if (_visit.onCommand) _visit.onCommand(command);
+        Json answer = _driver.Run(command);
+        _errors.Check();
+        if (command == "restart") {
+            _auditor->ForgiveDebts();
+            ++_tally["restarts"];
+        }
+        // The player has confirmed the exit.
+        if (Runtime::Current().IsQuitRequested()) return Do("restart");
+        if (answer["ok"] != true) throw Fault(command + ": " + answer["error"].get<std::string>());
+        return answer;
+    }
+
+    void AfterFrame() {
+        if (auto* renderer = Runtime::Find<Platform::SceneRenderer>()) renderer->Draw();
+        if (_auditor) _auditor->AfterFrame();
+    }
+
+    const Visit& _visit;
+    Dice _dice;
+    ErrorTrap _errors;
+    TempFolder _saves;
+    Drive::Driver _driver;
+    RandomPlayer _player;
+    std::optional<Auditor> _auditor;
+    Tally _tally;
+};
+
+Tally Play(const Visit& visit, const std::function<void(Drive::Driver&)>& afterInput) {
+    const ErrorTrap untilAfterQuit;
+    Tally tally = Session(visit).Play(afterInput);
+    untilAfterQuit.Check();
+    return tally;
+}
+
+} // namespace
+
+std::string DriverOptionsOf(std::uint64_t seed) {
+    const Device& device = DeviceOf(seed);
+    return fmt::format("--seed {} --platform {} --language {} --screen {}x{}{}", seed, device.platformName,
+                       device.language, device.screen.x, device.screen.y,
+                       StartsOffline(seed) ? " --offline" : "");
+}
+
+Tally PlayVisit(const Visit& visit) {
+    return Play(visit, {});
+}
+
+std::string TraceVisit(const Visit& visit) {
+    std::size_t digest = 0;
+    Play(visit, [&digest](Drive::Driver& driver) {
+        Platform::Random upcoming = Platform::GameRandom();
+        const Json sight = {digest, upcoming.Next(), Demand(driver, "state"), Demand(driver, "buttons")};
+        digest = std::hash<std::string>()(Platform::WriteJson(sight));
+    });
+    return fmt::format("{:016x}", digest);
+}
+
+} // namespace Tolva::Abuse
