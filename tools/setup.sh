@@ -3,7 +3,7 @@
 # Installs the packages of packages.txt that are missing, or says what is needed where that cannot be done.
 install_packages() {
     local wanted missing=() package as_root=()
-    read -r -d '' -a wanted < <(sed 's/#.*//' packages.txt) || true
+    read -r -a wanted <<<"$(sed 's/#.*//' packages.txt | tr '\n' ' ')"
 
     if ! command -v apt-get >/dev/null || ! grep -qs '^ID=debian' /etc/os-release; then
         [ -d build ] && return
