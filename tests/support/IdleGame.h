@@ -22,6 +22,7 @@ protected:
         Launch();
         Page::PageRegistry::Instance().Add<IdlePage>("SplashPage");
         Frames(5);
+        TakeSounds(); // the title music
     }
     void Frames(int count) { game->Frames(count); }
 
