@@ -125,7 +125,8 @@ float Appraisal::BlockHit(const BlockBase& block) const {
     }
     if (block.type == E_Blocktype::BRINGDOWN) return 0;
     if (block.type == E_Blocktype::NORMAL) return IsWanted(block) ? GOAL_COLOR : PLAIN_BLOCK;
-    if (IsWanted(block)) return GOAL_HIT;
+    // A wanted special block must be worth more fired than kept for a combination.
+    if (IsWanted(block)) return block.IsSpecial() ? 4 * GOAL_HIT : GOAL_HIT;
     if (!block.IsObstacle()) return 0;
     // Carpet needs the floor, and a turn without a popped bubble lets them spread.
     return _wantsCarpet || block.type == E_Blocktype::BUBBLE ? 2 * OBSTACLE_HIT : OBSTACLE_HIT;
