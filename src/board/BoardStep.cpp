@@ -50,7 +50,13 @@ void Board::HandleSwapComplete(BoardCell& boardcell) {
 }
 
 void Board::handleDropComplete(BoardCell& boardcell) {
-    MatchUtil::HandleMatch(BoardUtil::FindMatch(*this, boardcell), false);
+    std::optional<MatchInfo> match = BoardUtil::FindMatch(*this, boardcell);
+    if (!MatchUtil::CheckMatch(match)) return;
+    MatchUtil::HandleMatch(std::move(match), false);
+
+    // Through a square, the search can move on to a longer run beside this cell and leave the
+    // cell's own run standing. Nothing else would report that run.
+    if (boardcell.IsMatchable()) onDropComplete(boardcell);
 }
 
 void Board::handleEmpty(BoardCell& boardcell) {

@@ -102,6 +102,16 @@ TEST(Match, CascadesRaiseTheComboUpToItsCaps) {
     EXPECT_TRUE(game.HasPlayed("sfx_block_match_combo_8"));
 }
 
+TEST(Match, ARunIsNotLeftStandingWhenTheSearchMovesToALongerOne) {
+    // The column lands in a row of three and a row of four at once, and squares join the two.
+    BoardGame game({.board = R"(
+        # # 1 # #
+        # # 1 # #
+        1 1 . 1 #
+        # # . 1 1)"});
+    EXPECT_EQ(game.Picture(), "# # . # # / # # . # # / . . . . # / # # V . .");
+}
+
 TEST(Match, CarpetSpreadsFromAnyMatchedCell) {
     BoardGame game;
     game.Build({.board = "1 1 1+carpet 1 2", .goals = "YB:1"});
