@@ -113,7 +113,7 @@ void GameSkillManager::AddHorizontalRemoveSkill(Board& board, BoardCell& origin,
 
 void GameSkillManager::AddBombSkill(Board& board, BoardCell& origin, bool noEffect, bool isCarpet) {
     Enlist<SkillBomb>(board, origin, isCarpet).Ignite();
-    if (!noEffect) Effects().AddBombEffect(origin.displayX, origin.displayY, 1);
+    if (!noEffect) Effects().AddBombEffect(origin.displayX, origin.displayY, 1, /*hasFuse=*/false);
     Effects().ShakeBoard(false);
 }
 

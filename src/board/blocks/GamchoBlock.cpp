@@ -7,6 +7,16 @@ namespace Tolva {
 
 GamchoBlock::GamchoBlock() : StagedBlock(E_Blocktype::GAMCHO, Properties::GAMCHO_BLOCK) {}
 
+void GamchoBlock::SetSkin() {
+    StagedBlock::SetSkin();
+    const SceneObject* beds = _skin.Root() ? _skin.Root()->Find("Body/Beds") : nullptr;
+    if (!beds) return;
+    const int count = beds->ChildCount();
+    for (int index = 0; index < count; ++index) {
+        beds->Child(index)->SetActive(index == (color + count - 1) % count);
+    }
+}
+
 bool GamchoBlock::Release(int groupid) {
     const bool isDying = IsPoppingState() && health <= 0;
     if (_bReleased || isDying || color != groupid) return false;

@@ -10,6 +10,9 @@ class GamchoBlock final : public StagedBlock {
 public:
     GamchoBlock();
 
+    /// Also shows the bed in the colour of its group, so that groups which touch can be told apart.
+    void SetSkin() override;
+
     /// Lets a member of group `groupid` go; false for another group, or one that is already going.
     bool Release(int groupid);
 

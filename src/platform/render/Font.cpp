@@ -22,10 +22,20 @@ std::shared_ptr<Font> Font::Load(Assets& assets, const std::string& path) {
     auto font = std::make_shared<Font>();
     font->_id = nextId++;
     for (const Json& face : *faces) {
-        const auto file =
-            face.is_string() ? assets.Locate(std::string(Folder) + '/' + face.get<std::string>()) : std::nullopt;
+        const auto file = face.is_string()
+                              ? assets.Locate(std::string(Folder) + '/' + face.get<std::string>())
+                              : std::nullopt;
         if (!file) throw ContentError(path + ".json: the face " + face.dump() + " is missing");
         font->_faces.push_back({*file});
+    }
+
+    const Json substitutes = descriptor->value("substitutes", Json::object());
+    for (const auto& [character, substitute] : substitutes.items()) {
+        const std::string drawn = substitute.is_string() ? substitute.get<std::string>() : "";
+        if (character.size() != 1 || drawn.size() != 1) {
+            throw ContentError(path + ".json: substitutes pair single ASCII characters");
+        }
+        font->_substitutes[static_cast<char32_t>(character[0])] = static_cast<char32_t>(drawn[0]);
     }
     return font;
 }
@@ -54,10 +64,12 @@ GlyphBitmap Font::Rasterise(char32_t character, int pixelsPerEm) const {
 
 const Font::Glyph& Font::Find(char32_t character) const {
     if (const auto known = _glyphs.find(character); known != _glyphs.end()) return known->second;
+    const auto substitute = _substitutes.find(character);
+    const char32_t drawn = substitute == _substitutes.end() ? character : substitute->second;
     for (Face& face : _faces) {
         if (!std::exchange(face.tried, true)) face.typeface = Typeface::Open(face.file);
-        if (face.typeface && face.typeface->Has(character)) {
-            return _glyphs[character] = {face.typeface.get(), character, face.typeface->Advance(character)};
+        if (face.typeface && face.typeface->Has(drawn)) {
+            return _glyphs[character] = {face.typeface.get(), drawn, face.typeface->Advance(drawn)};
         }
     }
     const Glyph standIn = character == StandIn ? Glyph{} : Find(StandIn);

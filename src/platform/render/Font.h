@@ -37,13 +37,14 @@ private:
     };
     struct Glyph {
         Typeface* typeface = nullptr;
-        char32_t character = 0; ///< a stand-in when no face has the one asked for
+        char32_t character = 0; ///< its substitute, or a stand-in when no face has the one asked for
         float advance = 0;
     };
 
     const Glyph& Find(char32_t character) const;
 
     std::uint16_t _id = 0;
+    std::unordered_map<char32_t, char32_t> _substitutes;
     mutable std::vector<Face> _faces;
     mutable std::unordered_map<char32_t, Glyph> _glyphs;
     mutable std::unordered_map<std::uint64_t, float> _kerning;

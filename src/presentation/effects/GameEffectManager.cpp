@@ -97,9 +97,9 @@ void GameEffectManager::AddHorizontalEffect(float x, float y) {
         {x, y});
 }
 
-void GameEffectManager::AddBombEffect(float x, float y, float scale) {
+void GameEffectManager::AddBombEffect(float x, float y, float scale, bool hasFuse) {
     Add({.skin = {"BOMBEFFECT"},
-         .state = "ANI_BombPopEff",
+         .state = hasFuse ? "ANI_BombPopEff" : "ANI_BombPopEff_NoFuse",
          .sound = "sfx_block_special_3x3",
          .shakesBoard = true},
         {x, y}, scale);

@@ -45,7 +45,8 @@ public:
     // Special blocks. The first three also shake the board.
     void AddVerticalEffect(float x, float y);
     void AddHorizontalEffect(float x, float y);
-    void AddBombEffect(float x, float y, float scale);
+    /// With `hasFuse` the bomb swells for as long as a delayed blast waits; without, it bursts at once.
+    void AddBombEffect(float x, float y, float scale, bool hasFuse = true);
     void AddBonusBombEffect(float x, float y);
     void AddPlaneStartPopEffect(float x, float y);
     void AddPlaneFinalPopEffect(float x, float y);
