@@ -36,7 +36,8 @@ public:
 
         // Upright text at rest is put on whole pixels, which is what makes it crisp.
         constexpr float Tolerance = 0.003F;
-        _onPixelGrid = (_toScreen.xAxis - Vec2{1, 0}).Length() + (_toScreen.yAxis - Vec2{0, 1}).Length() < Tolerance;
+        _onPixelGrid =
+            (_toScreen.xAxis - Vec2{1, 0}).Length() + (_toScreen.yAxis - Vec2{0, 1}).Length() < Tolerance;
         if (_onPixelGrid) _toScreen = {.origin = Rounded(_toScreen.origin)};
     }
 
@@ -45,16 +46,19 @@ public:
         GlyphCache& cache = _batch.Glyphs();
         const Vec2 offset = Snapped({0, -drop});
         for (const TextLayout::Glyph& glyph : _layout.glyphs) {
-            const GlyphCache::Entry entry = cache.Glyph(_font, glyph.character, _pixelsPerEm, outline * _pixelsPerUnit);
+            const GlyphCache::Entry entry =
+                cache.Glyph(_font, glyph.character, _pixelsPerEm, outline * _pixelsPerUnit);
             const Vec2 pen = Snapped({glyph.x, glyph.y}) + offset;
-            _batch.AddQuad(cache.Page(), {pen + entry.area.min, pen + entry.area.max}, entry.uv, _toScreen, color,
-                           _blend);
+            _batch.AddQuad(cache.Page(), {pen + entry.area.min, pen + entry.area.max}, entry.uv, _toScreen,
+                           color, _blend);
         }
     }
 
 private:
     static Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
-    Vec2 Snapped(Vec2 units) const { return _onPixelGrid ? Rounded(units * _pixelsPerUnit) : units * _pixelsPerUnit; }
+    Vec2 Snapped(Vec2 units) const {
+        return _onPixelGrid ? Rounded(units * _pixelsPerUnit) : units * _pixelsPerUnit;
+    }
 
     Batch& _batch;
     const Font& _font;
@@ -99,15 +103,16 @@ void Text::Draw(Batch& batch, const Placement& placement) {
     const float shrink = _layout.size / size;
     // The outline has a colour of its own, but takes the tint of the objects above and fades with the text.
     // It fades faster, because it lies beneath the letters too and would show through them.
-    const Color edge = (outlineColor * placement.inheritedTint).WithAlpha(outlineColor.a * std::pow(placement.tint.a, 2.0F));
+    const Color edge =
+        (outlineColor * placement.inheritedTint).WithAlpha(outlineColor.a * std::pow(placement.tint.a, 2.0F));
     if (shadow != 0) painter.Paint(edge, outline * shrink, shadow * shrink);
     if (outline > 0) painter.Paint(edge, outline * shrink, 0);
     painter.Paint(placement.tint, 0, 0);
 
     if (showCaret && std::fmod(TheClock().RealTime(), CaretPeriod) < CaretPeriod / 2) {
         const Vec2 pen = box.min + Vec2{_layout.endX, _layout.endY};
-        batch.AddFill({pen + CaretArea.min * _layout.size, pen + CaretArea.max * _layout.size}, placement.toScreen,
-                      placement.tint, blend);
+        batch.AddFill({pen + CaretArea.min * _layout.size, pen + CaretArea.max * _layout.size},
+                      placement.toScreen, placement.tint, blend);
     }
 }
 
@@ -118,9 +123,11 @@ void Text::RefreshLayout(Vec2 boxSize, bool bounded) {
                                       .minSize = bounded ? size * LeastShrink : size,
                                       .lineSpacing = lineSpacing,
                                       .wrap = wrap && bounded,
+                                      .balance = alignment.x == 0.5f,
                                       .alignX = alignment.x,
                                       .alignY = alignment.y};
-    const bool sameFont = _laidOutFont && (font ? font == _laidOutFont : _laidOutFont->Path() == Font::DefaultPath);
+    const bool sameFont =
+        _laidOutFont && (font ? font == _laidOutFont : _laidOutFont->Path() == Font::DefaultPath);
     if (sameFont && options == _laidOutOptions && text == _laidOutText) return;
 
     _laidOutFont = font ? font : TheAssets().Load<Font>(Font::DefaultPath);

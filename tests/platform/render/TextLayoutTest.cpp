@@ -45,6 +45,18 @@ TEST(TextLayoutTest, BreaksLinesWhereTheScriptAllows) {
         EXPECT_EQ(LinesOf(TextLayout::Make(text, SquareFont(), fiveWide)), lines);
 }
 
+TEST(TextLayoutTest, BalancingEvensOutLinesWithoutAddingOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ab cd ef g", "abcd|efg"},
+        {"abcdefgh i", "abcdefgh|i"},
+        {"a b c d\ne", "abcd|e"},
+    };
+    TextLayout::Options eightWide{.boxWidth = 80, .boxHeight = 500, .size = 10, .minSize = 10};
+    eightWide.balance = true;
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(LinesOf(TextLayout::Make(text, SquareFont(), eightWide)), lines);
+}
+
 TEST(TextLayoutTest, ShrinksRatherThanCutAWordOrOverflow) {
     const TextLayout::Options box{
         .boxWidth = 100, .boxHeight = 30, .size = 20, .minSize = 4, .lineSpacing = 1};

@@ -9,7 +9,8 @@
 namespace Tolva::Platform {
 namespace {
 
-/// The height of capitals and digits in ems. Centring that, not the font's line box, centres what the eye sees.
+/// The height of capitals and digits in ems. Centring that, not the font's line box, centres what the eye
+/// sees.
 constexpr float CapHeight = 0.72f;
 constexpr float ShrinkStep = 0.95f;
 
@@ -59,7 +60,8 @@ class Paragraphs {
 public:
     Paragraphs(std::string_view text, const FontMetrics& font) : characters(Decode(text)) {
         for (size_t i = 0; i < characters.size(); ++i) {
-            const float kerning = i + 1 < characters.size() ? font.Kerning(characters[i], characters[i + 1]) : 0;
+            const float kerning =
+                i + 1 < characters.size() ? font.Kerning(characters[i], characters[i + 1]) : 0;
             steps.push_back(characters[i] == U'\n' ? 0 : font.Advance(characters[i]) + kerning);
         }
     }
@@ -108,6 +110,24 @@ bool Fits(const Lines& broken, float size, const TextLayout::Options& options) {
            BlockHeight(broken, options.lineSpacing) * size <= options.boxHeight;
 }
 
+/// The narrowest breaking that needs no more lines than `broken`, so that no word is left on its own.
+Lines Balanced(const Paragraphs& text, Lines broken) {
+    constexpr float Precision = 0.25f;
+    float tooNarrow = 0;
+    float wideEnough = std::ranges::max(broken.lines, {}, &Line::width).width;
+    while (wideEnough - tooNarrow > Precision) {
+        const float width = (tooNarrow + wideEnough) / 2;
+        Lines narrower = text.Break(width);
+        if (narrower.cutsWord || narrower.lines.size() > broken.lines.size()) {
+            tooNarrow = width;
+        } else {
+            wideEnough = width;
+            broken = std::move(narrower);
+        }
+    }
+    return broken;
+}
+
 } // namespace
 
 TextLayout TextLayout::Make(std::string_view utf8, const FontMetrics& font, const Options& options) {
@@ -125,6 +145,8 @@ TextLayout TextLayout::Make(std::string_view utf8, const FontMetrics& font, cons
         size = std::max(size * ShrinkStep, minSize);
         broken = breakAt(size);
     }
+    if (options.wrap && options.balance && broken.lines.size() > 1)
+        broken = Balanced(text, std::move(broken));
     layout.size = size;
     layout.lineCount = static_cast<int>(broken.lines.size());
 

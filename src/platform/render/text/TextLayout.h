@@ -24,6 +24,8 @@ struct TextLayout {
         /// From one baseline to the next, in ems.
         float lineSpacing = 1.2f;
         bool wrap = true;
+        /// Makes wrapped lines about equally long.
+        bool balance = false;
         /// 0 is left, 1 is right.
         float alignX = 0.5f;
         /// 0 is bottom, 1 is top.
