@@ -30,6 +30,7 @@ TEST_F(Falls, BlocksEndWhereTheirRoutesLead) {
         {"diagonally to the right", "1+E box+E / # .+E", ". box / # 1"},
         {"diagonally upwards", ".+N box+N / # 1+N", "1 box / # ."},
         {"not where a block comes straight", "2 # / . 1 / . box", ". # / . 1 / 2 box"},
+        {"not round and round where directions meet", "# 1 / .+N #", "# . / 1 #"},
         {"left on a tie", "# 1 # / . box .", "# . # / 1 box ."},
         {"to the longer drop", "# 1 # / . box . / # # .", "# . # / . box . / # # 1"},
         {"to the larger hollow", "# 1 # # / . box . # / # # # .", "# . # # / . box . # / # # # 1"},

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "drive/levels/LevelSketch.h"
 #include "engine/GameEngine.h"
+#include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 
@@ -46,6 +47,14 @@ void Enter(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     player.BuildLevel(arguments.Integer());
     player.PassIntro();
     player.Settle();
+}
+
+void Moves(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
+    const int moves = arguments.Integer();
+    if (moves < 1 || BoardPlayer::Engine().EnumEngineState() != E_EngineState::USERTURN) {
+        throw CommandError("moves needs a number above 0 and the player's turn");
+    }
+    GameState::Instance().SetMoveHard(moves);
 }
 
 void Picture(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {

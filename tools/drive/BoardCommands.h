@@ -12,6 +12,8 @@ void Settle(Driver& driver, Arguments& arguments, Platform::Json& answer);
 void Play(Driver& driver, Arguments& arguments, Platform::Json& answer);
 /// "enter N": goes to the first turn of level N from anywhere, past the lobby and for no life.
 void Enter(Driver& driver, Arguments& arguments, Platform::Json& answer);
+/// "moves N": leaves the player N moves.
+void Moves(Driver& driver, Arguments& arguments, Platform::Json& answer);
 /// Answers with the board as text, as "picture".
 void Picture(Driver& driver, Arguments& arguments, Platform::Json& answer);
 

@@ -144,6 +144,7 @@ std::span<const Command> Commands() {
         {"swipe", BoardCommands::Swipe},
         {"settle", BoardCommands::Settle},
         {"play", BoardCommands::Play},
+        {"moves", BoardCommands::Moves},
         {"picture", BoardCommands::Picture},
         {"buttons", Buttons},
         {"press", Press},

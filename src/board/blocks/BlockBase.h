@@ -3,6 +3,8 @@
 #include "board/blocks/BlockState.h"
 #include "board/objects/BoardPiece.h"
 
+#include <vector>
+
 namespace Tolva {
 
 class BlockLayeredBase;
@@ -245,6 +247,7 @@ private:
     void SetDropMState();
     void SetBounceMState();
     void SetBounceMStateComplete();
+    BoardCell* FindDropTarget() const;
     bool TryDropOn();
 
     bool TakesHitItself();
@@ -266,6 +269,8 @@ private:
     bool _bSuspendMoving = false;
     /// A unit vector. The speed along it is negative while a bounce carries the block backwards.
     Vec2 _v2MovingVector{};
+    /// The cells that its falls have led through, in order, since anything else last moved it.
+    std::vector<const BoardCell*> _fallTrail;
     float _fMovingSpeed = 0;
     Vec2 _v2CustomTargetPosition{};
     float _fCustomAcceleration = 0;

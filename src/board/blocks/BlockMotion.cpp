@@ -80,10 +80,19 @@ void BlockBase::SetIdleMState() {
     _fMovingSpeed = 0;
 }
 
+// Where two drop directions meet, the diagonal routes can close a circle. A block that never slides back into
+// its own trail cannot go round it for ever.
+BoardCell* BlockBase::FindDropTarget() const {
+    const BoardCellRouteVertices& routes = boardcell->dropToRouteVertices;
+    BoardCell* target = BoardUtil::FindDropToBoardCell(routes);
+    const bool leadsBack =
+        !_fallTrail.empty() && _fallTrail.back() == boardcell && std::ranges::count(_fallTrail, target) > 0;
+    return leadsBack && target != BoardUtil::FindDropToTopPriority(routes) ? nullptr : target;
+}
+
 void BlockBase::CheckDrop() {
     if (!boardcell) return;
-    BoardCell* target =
-        IsDroppableState() ? BoardUtil::FindDropToBoardCell(boardcell->dropToRouteVertices) : nullptr;
+    BoardCell* target = IsDroppableState() ? FindDropTarget() : nullptr;
     if (target) {
         SetDropTo(*target);
     } else {
@@ -94,13 +103,15 @@ void BlockBase::CheckDrop() {
 /// Falls on at the end of a motion or a pop, if there is a cell to fall to.
 bool BlockBase::TryDropOn() {
     if (_bSuspendMoving) return false;
-    BoardCell* target = BoardUtil::FindDropToBoardCell(boardcell->dropToRouteVertices);
+    BoardCell* target = FindDropTarget();
     if (target) SetDropTo(*target);
     return target != nullptr;
 }
 
 void BlockBase::SetDropTo(BoardCell& target) {
     const bool isThroughPipe = !boardcell->dropToRouteVertices.IsNormalVertex(target);
+    if (_fallTrail.empty() || _fallTrail.back() != boardcell) _fallTrail = {boardcell};
+    _fallTrail.push_back(&target);
     boardcell->recordPreviousBlockSpeed(_fMovingSpeed);
     LeaveBoardCell();
     AssignBoardCell(target);

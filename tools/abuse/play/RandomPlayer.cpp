@@ -19,6 +19,11 @@ enum Mood : std::size_t { Playing, Browsing, Hammering, MoodCount };
 
 constexpr int InputsPerMood = 40;
 
+bool IsPlayersTurn() {
+    const GameEngine* engine = BoardPlayer::FindEngine();
+    return engine && engine->EnumEngineState() == E_EngineState::USERTURN;
+}
+
 } // namespace
 
 struct RandomPlayer::Action {
@@ -37,6 +42,7 @@ Script RandomPlayer::NextInput() {
         {&RandomPlayer::Drag, {10, 40, 50}},
         {&RandomPlayer::PlayWell, {850, 20, 100}},
         {&RandomPlayer::PlayBlindly, {50, 60, 120}},
+        {&RandomPlayer::SquanderMoves, {15, 30, 30}},
         {&RandomPlayer::PressBack, {5, 40, 100}},
         {&RandomPlayer::Type, {0, 2, 5}},
         {&RandomPlayer::Leave, {10, 15, 30}},
@@ -87,8 +93,7 @@ void RandomPlayer::PlayWell() {
         PressControl();
         return;
     }
-    const bool isTurn = engine->EnumEngineState() == E_EngineState::USERTURN;
-    const auto move = isTurn ? Drive::ChooseMove(*engine->CurrentBoard()) : std::nullopt;
+    const auto move = IsPlayersTurn() ? Drive::ChooseMove(*engine->CurrentBoard()) : std::nullopt;
     if (!move) {
         PlayBlindly();
     } else if (move->IsDoubleTap()) {
@@ -114,6 +119,12 @@ void RandomPlayer::PlayBlindly() {
     }
     Tap(first);
     if (_dice.OneIn(2)) Tap(_dice.OneIn(2) ? first : second);
+}
+
+void RandomPlayer::SquanderMoves() {
+    // Left to itself this player gives up long before the last move, and would hardly ever see a continue.
+    if (IsPlayersTurn()) _script.emplace_back("moves 1");
+    PlayWell();
 }
 
 void RandomPlayer::PressBack() {

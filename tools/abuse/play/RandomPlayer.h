@@ -38,6 +38,7 @@ private:
     void Drag();
     void PlayWell();
     void PlayBlindly();
+    void SquanderMoves();
     void PressBack();
     void Type();
     void Leave();
