@@ -8,6 +8,15 @@
 #include "platform/ui/TouchRouter.h"
 
 namespace Tolva::Platform {
+namespace {
+
+std::unique_ptr<AudioOutput> OpenAudioOutput(Presentation kind) {
+    if (kind == Presentation::Window) return OpenSdlAudioOutput(AudioTarget::SoundCard);
+    if (kind == Presentation::Counting) return OpenSdlAudioOutput(AudioTarget::Nowhere);
+    return nullptr;
+}
+
+} // namespace
 
 void InstallPresentation(Presentation kind) {
     const Vec2Int screenSize = TheDevice().screenSize;
@@ -22,7 +31,7 @@ void InstallPresentation(Presentation kind) {
             break;
     }
     if (Display* display = Runtime::Find<Display>()) Runtime::Install<SceneRenderer>(*display);
-    Runtime::Install<AudioSystem>(kind == Presentation::Window ? OpenSdlAudioOutput() : nullptr);
+    Runtime::Install<AudioSystem>(OpenAudioOutput(kind));
     Runtime::Install<TouchRouter>();
 }
 

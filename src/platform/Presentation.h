@@ -5,7 +5,7 @@ namespace Tolva::Platform {
 /// What a run shows and plays on.
 enum class Presentation {
     Headless,  ///< nothing: there is no `SceneRenderer`
-    Counting,  ///< batches every frame that is drawn, but rasterises nothing; for the benchmark
+    Counting,  ///< batches frames and mixes sound, but shows and plays nothing; for the benchmark
     Offscreen, ///< draws without a window, for screenshots
     Window,    ///< a window and the sound card; run it with `RunWindowLoop`
 };

@@ -53,14 +53,32 @@ constexpr auto Pools = std::to_array<Pool>({
     {"TOAST_SHUFFLE"},
 });
 
+/// Frames over which the effects' pools are filled ahead, while the ingame page loads its popups.
+constexpr std::size_t FillingFrames = 3;
+
+void Fill(const Pool& pool) {
+    IngameObjectPoolManager::Instance().InitGroup(
+        pool.name, pool.size, IngameObjectPoolManager::DEFAULT_EXPANDUNIT, ePath::IngamePrefab);
+}
+
+Routine FillAcrossFrames() {
+    IngameObjectPoolManager::Instance().Init();
+    // The next frame is full with the making of the HUD.
+    co_yield NextFrame{};
+    for (std::size_t frame = 0; frame < FillingFrames; ++frame) {
+        co_yield NextFrame{};
+        for (std::size_t index = frame; index < Pools.size(); index += FillingFrames) Fill(Pools[index]);
+    }
+}
+
 } // namespace
 
 void PrepareEffectPools() {
-    IngameObjectPoolManager& pools = IngameObjectPoolManager::Instance();
-    for (const Pool& pool : Pools) {
-        pools.InitGroup(pool.name, pool.size, IngameObjectPoolManager::DEFAULT_EXPANDUNIT,
-                        ePath::IngamePrefab);
-    }
+    for (const Pool& pool : Pools) Fill(pool);
+}
+
+void PreparePoolsAhead() {
+    IngameObjectPoolManager::Instance().StartRoutine(FillAcrossFrames());
 }
 
 } // namespace Tolva

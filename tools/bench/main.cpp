@@ -1,4 +1,6 @@
 #include "bench/Difficulty.h"
+#include "bench/speed/Scenarios.h"
+#include "bench/speed/Speed.h"
 #include "common/CommandLine.h"
 
 #include <CLI/CLI.hpp>
@@ -12,7 +14,7 @@ using namespace Tolva;
 
 int Run(int argc, char** argv) {
     CLI::App app("Measures the game by playing it without a window");
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
     bool succeeded = true;
 
     Bench::DifficultyOptions difficulty;
@@ -26,7 +28,20 @@ int Run(int argc, char** argv) {
     AddJobs(*command, difficulty.jobs);
     command->callback([&] { succeeded = Bench::MeasureDifficulty(difficulty); });
 
+    std::vector<std::string> scenarios;
+    command = app.add_subcommand("speed", "Times, draw calls and memory against their targets; the default");
+    command->add_option("scenarios", scenarios, "All by default")
+        ->check(CLI::IsMember(Bench::SpeedScenarios()));
+    command->callback([&] { succeeded = Bench::MeasureSpeed(scenarios); });
+
+    bool inWindow = false;
+    command = app.add_subcommand(std::string(Bench::FirstFrameCommand),
+                                 "Starts the game and quits; speed times this");
+    command->add_flag("--window", inWindow, "Draws through OpenGL");
+    command->callback([&] { Bench::DrawFirstFrame(inWindow); });
+
     CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) succeeded = Bench::MeasureSpeed({});
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -11,6 +11,8 @@ namespace Tolva::Content {
 namespace {
 
 constexpr int CompressionLevel = 3;
+/// The game unpacks a page through a window of this many bits, which should fit the processor's cache.
+constexpr int WindowBits = 17;
 
 std::uint8_t Premultiply(int channel, int alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -53,7 +55,10 @@ void Bitmap::PasteExtruded(const Bitmap& source, int x, int y, int border) {
 std::string Bitmap::Compressed() const {
     const size_t size = _pixels.size() * sizeof(Pixel);
     std::string frame(ZSTD_compressBound(size), '\0');
-    const size_t length = ZSTD_compress(frame.data(), frame.size(), _pixels.data(), size, CompressionLevel);
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, CompressionLevel);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_windowLog, WindowBits);
+    const size_t length = ZSTD_compress2(packer.get(), frame.data(), frame.size(), _pixels.data(), size);
     if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
     frame.resize(length);
     return frame;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "AtlasLayout.h"
@@ -13,8 +14,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Pictures in this folder are large and seen one at a time, so each is an atlas of its own.
-constexpr std::string_view BackgroundsFolder = "Backgrounds";
+/// Pictures in these folders are large and seen one at a time, so each is an atlas of its own.
+constexpr std::array<std::string_view, 2> BackdropFolders{"Backgrounds", "Ingame"};
+/// Play draws from these at any moment, so the game loads them ahead and keeps them.
+constexpr std::array<std::string_view, 3> ResidentAtlases{"Board", "Fx", "UI"};
 /// The atlas of the pictures that lie directly in Sprite/.
 constexpr std::string_view LooseAtlas = "Loose";
 
@@ -29,7 +32,7 @@ std::string AtlasOf(const std::string& spriteName) {
     const size_t slash = spriteName.find('/');
     if (slash == std::string::npos) return std::string(LooseAtlas);
     const std::string folder = spriteName.substr(0, slash);
-    return folder == BackgroundsFolder ? spriteName : folder;
+    return std::ranges::count(BackdropFolders, folder) > 0 ? spriteName : folder;
 }
 
 Paths Rasterise(const Picture& picture) {
@@ -73,8 +76,11 @@ Paths PackAtlas(const std::string& atlas, const std::vector<Picture>& pictures, 
         const std::string file = atlas + '.' + std::to_string(pages.size()) + ".rgba.zst";
         written.push_back(pageFolder / file);
         WriteFile(written.back(), page.Compressed());
-        pages.push_back(
-            {{"file", file}, {"width", size.width}, {"height", size.height}, {"sprites", sprites}});
+        pages.push_back({{"file", file},
+                         {"width", size.width},
+                         {"height", size.height},
+                         {"resident", std::ranges::count(ResidentAtlases, atlas) > 0},
+                         {"sprites", sprites}});
     }
     WriteFile(listing, pages.dump());
     return written;

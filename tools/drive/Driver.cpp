@@ -70,6 +70,7 @@ void Driver::Frames(int count) {
         if (Runtime::Get<Platform::HttpClient>().IsWaitingForNetwork()) {
             std::this_thread::sleep_for(std::chrono::duration<float>(Platform::Clock::FixedStep));
         }
+        if (beforeFrame) beforeFrame();
         runtime.Frame();
         if (afterFrame) afterFrame();
     }

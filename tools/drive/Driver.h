@@ -91,7 +91,8 @@ public:
     /// Long runs that never ask for events switch them off.
     void SetRecordingEvents(bool recording);
 
-    /// Called after every frame, for measurements and checks.
+    /// Called around every frame, for measurements and checks.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/AudioSystem.h"
+
 namespace Tolva::Platform {
 namespace {
 
@@ -28,11 +30,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& pa
     const auto length = lengths->find(path.substr(folder.size()));
     if (length == lengths->end()) return nullptr;
     const auto file = assets.Locate(path + ".ogg");
-    if (!file || !length->is_number()) throw ContentError(folder + "index.json: the entry of " + path + " is broken");
+    if (!file || !length->is_number())
+        throw ContentError(folder + "index.json: the entry of " + path + " is broken");
 
     auto clip = std::make_shared<AudioClip>();
     clip->length = length->get<float>();
     clip->file = *file;
+    if (auto* audio = Runtime::Find<AudioSystem>()) audio->Expect(*clip);
     return clip;
 }
 

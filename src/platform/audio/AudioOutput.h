@@ -19,7 +19,7 @@ public:
     struct Request {
         /// An Ogg Vorbis file.
         std::filesystem::path file;
-        /// Decoded while it plays instead of being kept in memory.
+        /// Decoded while it plays instead of beforehand.
         bool streamed = false;
         bool loop = false;
         float volume = 1;
@@ -27,6 +27,8 @@ public:
 
     virtual ~AudioOutput() = default;
 
+    /// Reads the file, and decodes it unless it is streamed, so that starting it later needs no disk.
+    virtual void Prepare(const Request& request) = 0;
     /// Empty, with an error logged, when the file cannot be played.
     virtual std::unique_ptr<Voice> Start(const Request& request) = 0;
     /// Holds every voice where it is, while the app is in the background.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -20,6 +21,8 @@ public:
 
     /// Seconds that ignore the time scale and stand still while the game is paused.
     double Time() const { return _time; }
+    /// Called for each clip that is loaded. The clips are made ready to play, one a frame.
+    void Expect(const AudioClip& clip);
     /// Called by a source. Empty when there is nothing to hear the clip on.
     std::unique_ptr<AudioOutput::Voice> Start(const AudioClip& clip, bool loop, float volume);
 
@@ -28,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<AudioOutput> _output;
+    std::deque<AudioOutput::Request> _expected;
     double _time = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -8,24 +9,41 @@
 
 namespace Tolva::Platform {
 
-/// One texture of packed sprites. Its pixels are read when it is first drawn.
+/// One texture of packed sprites. The `AtlasCache` decides when its pixels are read and given up.
 class AtlasPage {
 public:
     /// `file` holds premultiplied RGBA pixels as one Zstandard frame.
-    AtlasPage(std::filesystem::path file, Vec2Int size) : _file(std::move(file)), _size(size) {}
+    AtlasPage(std::filesystem::path file, Vec2Int size, bool isResident);
+    ~AtlasPage();
+    AtlasPage(const AtlasPage&) = delete;
+    AtlasPage& operator=(const AtlasPage&) = delete;
 
-    /// A page that cannot be read logs an error and is transparent.
-    const Texture& TextureOn(Display& display) {
-        if (!_texture) Upload(display);
-        return *_texture;
-    }
+    /// Play draws from it at any moment, so it is loaded at the start and kept.
+    bool IsResident() const { return _isResident; }
+    bool HasTexture() const { return _texture != nullptr; }
+    bool IsLoaded() const { return _texture && !_reader; }
+    /// Moves the next rows of an unloaded page to the display: well under a millisecond's work. A page that
+    /// cannot be read logs an error and is transparent.
+    void LoadBand(Display& display);
+    void Unload();
+
+    /// Of a loaded page.
+    const Texture& Pixels() const { return *_texture; }
+    Vec2Int Size() const { return _size; }
+
+    bool WasDrawn() const { return lastDrawing > 0; }
+    /// The number of the last drawing that used it, counted from 1.
+    std::uint32_t lastDrawing = 0;
 
 private:
-    void Upload(Display& display);
+    class Reader;
 
     std::filesystem::path _file;
     Vec2Int _size;
+    bool _isResident;
     std::unique_ptr<Texture> _texture;
+    /// While some of the rows are loaded.
+    std::unique_ptr<Reader> _reader;
 };
 
 } // namespace Tolva::Platform

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/render/AtlasPage.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Sprite.h"
 
@@ -22,7 +21,7 @@ struct Cuts {
     std::array<float, 4> uv;
 };
 
-Cuts CutAxis(float Vec2::*axis, const Sprite& sprite, const Rect& area, float lowBorder, float highBorder,
+Cuts CutAxis(float Vec2::* axis, const Sprite& sprite, const Rect& area, float lowBorder, float highBorder,
              float borderScale) {
     const float from = area.min.*axis;
     const float to = area.max.*axis;
@@ -39,16 +38,16 @@ Cuts CutAxis(float Vec2::*axis, const Sprite& sprite, const Rect& area, float lo
 } // namespace
 
 void Batch::Add(const Sprite& sprite, const Affine& toScreen, Color color, Blend blend) {
-    AddQuad(sprite.page->TextureOn(_display), sprite.Around(sprite.size), sprite.uv, toScreen, color, blend);
+    AddQuad(_atlases.Use(*sprite.page), sprite.Around(sprite.size), sprite.uv, toScreen, color, blend);
 }
 
-void Batch::AddStretched(const Sprite& sprite, const Rect& area, const Affine& toScreen, Color color, Blend blend,
-                         float borderScale) {
+void Batch::AddStretched(const Sprite& sprite, const Rect& area, const Affine& toScreen, Color color,
+                         Blend blend, float borderScale) {
     if (sprite.slice == Borders{}) {
         AddPart(sprite, {{0, 0}, {1, 1}}, area, toScreen, color, blend);
         return;
     }
-    const Texture& texture = sprite.page->TextureOn(_display);
+    const Texture& texture = _atlases.Use(*sprite.page);
     const Cuts x = CutAxis(&Vec2::x, sprite, area, sprite.slice.left, sprite.slice.right, borderScale);
     const Cuts y = CutAxis(&Vec2::y, sprite, area, sprite.slice.bottom, sprite.slice.top, borderScale);
     for (size_t row = 0; row < 3; ++row) {
@@ -59,18 +58,18 @@ void Batch::AddStretched(const Sprite& sprite, const Rect& area, const Affine& t
     }
 }
 
-void Batch::AddPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& toScreen, Color color,
-                    Blend blend) {
+void Batch::AddPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& toScreen,
+                    Color color, Blend blend) {
     const Rect uv{sprite.uv.min + sprite.uv.Size() * part.min, sprite.uv.min + sprite.uv.Size() * part.max};
-    AddQuad(sprite.page->TextureOn(_display), area, uv, toScreen, color, blend);
+    AddQuad(_atlases.Use(*sprite.page), area, uv, toScreen, color, blend);
 }
 
 void Batch::AddFill(const Rect& area, const Affine& toScreen, Color color, Blend blend) {
     AddQuad(_glyphs.Page(), area, _glyphs.WhiteUv(), toScreen, color, blend);
 }
 
-void Batch::AddQuad(const Texture& texture, const Rect& area, const Rect& uv, const Affine& toScreen, Color color,
-                    Blend blend) {
+void Batch::AddQuad(const Texture& texture, const Rect& area, const Rect& uv, const Affine& toScreen,
+                    Color color, Blend blend) {
     if (color.a <= 0 || area.min.x >= area.max.x || area.min.y >= area.max.y) return;
     const Rect bounds = BoundsOf(area, toScreen);
     if (!Overlap(bounds, _visible)) return;
@@ -113,6 +112,7 @@ Batch::Run& Batch::RunFor(const Texture& texture, const Rect& bounds) {
 
 void Batch::Begin(Vec2Int pixelSize) {
     _pixelSize = ToVec2(pixelSize);
+    _atlases.BeginDrawing();
     _glyphs.FitDisplay(pixelSize);
     _runCount = 0;
     _drawCalls = 0;
@@ -129,11 +129,11 @@ void Batch::SetClip(const std::optional<Rect>& clip) {
     const auto pixel = [](float edge) { return static_cast<int>(std::lround(edge)); };
     _clip = {pixel(_visible.min.x), pixel(_pixelSize.y) - pixel(_visible.max.y),
              pixel(_visible.max.x) - pixel(_visible.min.x), pixel(_visible.max.y) - pixel(_visible.min.y)};
-
 }
 
 void Batch::Flush() {
-    for (const Run& run : std::span(_runs).first(_runCount)) _display.DrawQuads(*run.texture, run.vertices, run.clip);
+    for (const Run& run : std::span(_runs).first(_runCount))
+        _display.DrawQuads(*run.texture, run.vertices, run.clip);
     _drawCalls += static_cast<int>(std::exchange(_runCount, 0));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Maths.h"
+#include "platform/render/AtlasCache.h"
 #include "platform/render/Display.h"
 #include "platform/render/text/GlyphCache.h"
 
@@ -17,7 +18,7 @@ enum class Blend { Normal, Additive };
 /// `toScreen` leads to the display's own pixels, from the bottom left.
 class Batch {
 public:
-    explicit Batch(Display& display) : _display(display), _glyphs(display, *this) {}
+    explicit Batch(Display& display) : _display(display), _atlases(display), _glyphs(display, *this) {}
 
     /// Adds `sprite` at its own size, with its pivot at the origin of `toScreen`.
     void Add(const Sprite& sprite, const Affine& toScreen, Color color, Blend blend);
@@ -25,7 +26,8 @@ public:
     void AddStretched(const Sprite& sprite, const Rect& area, const Affine& toScreen, Color color,
                       Blend blend, float borderScale = 1);
     /// Adds `part` of `sprite`, 0 to 1 from its bottom left, stretched over `area`.
-    void AddPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& toScreen, Color color, Blend blend);
+    void AddPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& toScreen,
+                 Color color, Blend blend);
     /// Adds a plain rectangle.
     void AddFill(const Rect& area, const Affine& toScreen, Color color, Blend blend);
     void AddQuad(const Texture& texture, const Rect& area, const Rect& uv, const Affine& toScreen,
@@ -56,6 +58,7 @@ private:
     Run& RunFor(const Texture& texture, const Rect& bounds);
 
     Display& _display;
+    AtlasCache _atlases;
     GlyphCache _glyphs;
     Vec2 _pixelSize;
     Rect _visible;

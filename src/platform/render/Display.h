@@ -28,10 +28,19 @@ struct Vertex {
     std::array<std::uint8_t, 4> color;
 };
 
+enum class TextureUse {
+    Atlas,  ///< written once from top to bottom, and drawn at any scale
+    Glyphs, ///< written bit by bit, and drawn at about its own size
+};
+
 /// Premultiplied RGBA pixels on the graphics card. It may outlive its display.
 class Texture {
 public:
-    explicit Texture(Vec2Int size);
+    static constexpr int BytesPerPixel = 4;
+    /// Halvings kept of an atlas page; its extruded edges are wide enough for these.
+    static constexpr int AtlasMipmaps = 2;
+
+    Texture(Vec2Int size, TextureUse use);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
@@ -39,16 +48,13 @@ public:
     /// `pixels` holds four bytes for each pixel of `area`, top row first.
     virtual void Write(PixelRect area, std::span<const std::uint8_t> pixels) = 0;
 
-    /// What the pixels of all living textures take together, mipmaps aside; the benchmark watches it.
+    /// What such a texture takes, mipmaps included.
+    static std::int64_t BytesFor(Vec2Int size, TextureUse use);
+    /// What all living textures take together.
     static std::int64_t TotalBytes();
 
 private:
     std::int64_t _bytes;
-};
-
-enum class TextureUse {
-    Atlas,  ///< written once, and drawn at any scale
-    Glyphs, ///< written bit by bit, and drawn at about its own size
 };
 
 /// Where frames are drawn. Its picture always has the shape of `Device::screenSize`.

@@ -9,8 +9,8 @@ class NullDisplay : public Display {
 public:
     explicit NullDisplay(Vec2Int pixelSize) : _pixelSize(pixelSize) {}
 
-    std::unique_ptr<Texture> CreateTexture(Vec2Int size, TextureUse /*use*/) override {
-        return std::make_unique<NullTexture>(size);
+    std::unique_ptr<Texture> CreateTexture(Vec2Int size, TextureUse use) override {
+        return std::make_unique<NullTexture>(size, use);
     }
     std::optional<Vec2Int> BeginFrame() override { return _pixelSize; }
     void DrawQuads(const Texture& /*texture*/, std::span<const Vertex> /*vertices*/,

@@ -14,7 +14,9 @@ public:
     struct Page {
         std::string file;
         Vec2Int size;
+        bool isResident = false;
         std::weak_ptr<AtlasPage> loaded;
+        std::shared_ptr<AtlasPage> kept; ///< a resident page, once something has been drawn
     };
     struct Entry {
         size_t page = 0;
@@ -29,7 +31,9 @@ public:
             for (const auto& [name, facts] : page.at("sprites").items()) {
                 index->entries[InFolder(name)] = {index->pages.size(), &facts};
             }
-            index->pages.push_back({InFolder(page.at("file")), {page.at("width"), page.at("height")}});
+            index->pages.push_back({InFolder(page.at("file")),
+                                    {page.at("width"), page.at("height")},
+                                    page.value("resident", false)});
         }
         return index;
     }
@@ -50,7 +54,7 @@ std::shared_ptr<AtlasPage> SharePage(const Assets& assets, SpriteIndex::Page& pa
     if (auto loaded = page.loaded.lock()) return loaded;
     const auto file = assets.Locate(page.file);
     if (!file) throw ContentError("The atlas page " + page.file + " is missing");
-    auto loaded = std::make_shared<AtlasPage>(*file, page.size);
+    auto loaded = std::make_shared<AtlasPage>(*file, page.size, page.isResident);
     page.loaded = loaded;
     return loaded;
 }
@@ -60,6 +64,17 @@ Vec2 ReadPair(const Json& pair) {
 }
 
 } // namespace
+
+std::vector<std::shared_ptr<AtlasPage>> Sprite::Pages(Assets& assets) {
+    std::vector<std::shared_ptr<AtlasPage>> pages;
+    if (const auto index = assets.Load<SpriteIndex>(SpriteIndex::InFolder("index"))) {
+        for (SpriteIndex::Page& page : index->pages) {
+            if (page.isResident && !page.kept) page.kept = SharePage(assets, page);
+            if (auto held = page.loaded.lock()) pages.push_back(std::move(held));
+        }
+    }
+    return pages;
+}
 
 std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& path) try {
     const auto index = assets.Load<SpriteIndex>(SpriteIndex::InFolder("index"));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Maths.h"
@@ -27,6 +28,8 @@ class Sprite : public Asset {
 public:
     static constexpr std::string_view Folder = "Sprite";
     static std::shared_ptr<Sprite> Load(Assets& assets, const std::string& path);
+    /// The resident pages, and those of which a sprite is held.
+    static std::vector<std::shared_ptr<AtlasPage>> Pages(Assets& assets);
 
     /// A rectangle of `extent` with the sprite's pivot at the origin.
     Rect Around(Vec2 extent) const { return {-pivot * extent, extent - pivot * extent}; }

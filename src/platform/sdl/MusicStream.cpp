@@ -16,9 +16,12 @@ constexpr float GainFollowing = 0.005f;
 
 } // namespace
 
-MusicStream::MusicStream(const std::filesystem::path& file, int outputRate, float startVolume)
+MusicStream::MusicStream(const std::filesystem::path& file, std::string_view bytes, int outputRate,
+                         float startVolume)
     : volume(startVolume),
-      _decoder(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), &stb_vorbis_close),
+      _decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      static_cast<int>(bytes.size()), nullptr, nullptr),
+               &stb_vorbis_close),
       _gain(startVolume) {
     if (!_decoder) throw std::runtime_error("Cannot stream " + file.string());
     const auto rate = static_cast<int>(stb_vorbis_get_info(_decoder.get()).sample_rate);

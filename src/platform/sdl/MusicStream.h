@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 #include "platform/sdl/SdlHandle.h"
 
@@ -16,8 +17,8 @@ class MusicStream {
 public:
     static constexpr int Channels = 2;
 
-    /// Throws when the file cannot be read.
-    MusicStream(const std::filesystem::path& file, int outputRate, float startVolume);
+    /// `bytes` are those of `file`, and must outlive the stream. Throws when they cannot be decoded.
+    MusicStream(const std::filesystem::path& file, std::string_view bytes, int outputRate, float startVolume);
 
     /// Adds the next stretch of the music to interleaved stereo samples. Called on the audio thread.
     void MixInto(std::span<Sint16> samples);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/MusicStream.h"
 #include "platform/sdl/SdlHandle.h"
@@ -23,7 +24,8 @@ constexpr int EffectChannels = 32;
 class SdlAudioOutput final : public AudioOutput {
 public:
     SdlAudioOutput() {
-        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, MusicStream::Channels, BufferFrames, nullptr, 0) != 0) {
+        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, MusicStream::Channels, BufferFrames, nullptr, 0) !=
+            0) {
             throw SdlError("No sound");
         }
         Mix_AllocateChannels(EffectChannels);
@@ -35,6 +37,14 @@ public:
         _effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
+    }
+
+    void Prepare(const Request& request) override {
+        if (request.streamed) {
+            Packed(request.file);
+        } else {
+            Decoded(request.file);
+        }
     }
 
     std::unique_ptr<Voice> Start(const Request& request) override {
@@ -77,7 +87,8 @@ private:
     class MusicVoice final : public Voice {
     public:
         MusicVoice(SdlAudioOutput& output, const Request& request)
-            : _output(output), _stream(request.file, SampleRate, request.volume) {
+            : _output(output),
+              _stream(request.file, output.Packed(request.file), SampleRate, request.volume) {
             _stream.loop = request.loop;
             const std::scoped_lock lock(_output._musicMutex);
             _output._music.push_back(&_stream);
@@ -93,17 +104,31 @@ private:
         MusicStream _stream;
     };
 
+    /// Empty when the file cannot be read.
+    std::string_view Packed(const std::filesystem::path& file) {
+        const auto [piece, isNew] = _pieces.try_emplace(file.native());
+        if (isNew) piece->second = ReadFile(file).value_or("");
+        return piece->second;
+    }
+
+    /// Null when the file cannot be read.
+    Mix_Chunk* Decoded(const std::filesystem::path& file) {
+        auto& samples = _effects[file.native()];
+        if (!samples) samples.reset(Mix_LoadWAV(file.c_str()));
+        return samples.get();
+    }
+
     std::unique_ptr<Voice> StartEffect(const Request& request) {
-        auto& samples = _effects[request.file];
-        if (!samples) samples.reset(Mix_LoadWAV(request.file.c_str()));
+        Mix_Chunk* samples = Decoded(request.file);
         if (!samples) throw SdlError("Cannot play " + request.file.string());
 
-        const auto channel = static_cast<int>(std::ranges::find(_channelTaken, false) - _channelTaken.begin());
+        const auto channel =
+            static_cast<int>(std::ranges::find(_channelTaken, false) - _channelTaken.begin());
         if (channel == EffectChannels) return nullptr;
         auto voice = std::make_unique<EffectVoice>(*this, channel);
         voice->SetVolume(request.volume);
         constexpr int Forever = -1;
-        Mix_PlayChannel(channel, samples.get(), request.loop ? Forever : 0);
+        Mix_PlayChannel(channel, samples, request.loop ? Forever : 0);
         return voice;
     }
 
@@ -117,8 +142,9 @@ private:
     }
 
     SdlSubsystem _audio{SDL_INIT_AUDIO, "No sound"};
-    /// Decoded when first played, which keeps them out of the launch.
-    std::map<std::filesystem::path, SdlHandle<Mix_Chunk, Mix_FreeChunk>> _effects;
+    std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>> _effects;
+    /// The files of the music, as they are.
+    std::map<std::string, std::string> _pieces;
     std::array<bool, EffectChannels> _channelTaken{};
 
     std::mutex _musicMutex;
@@ -128,7 +154,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<AudioOutput> OpenSdlAudioOutput() {
+std::unique_ptr<AudioOutput> OpenSdlAudioOutput(AudioTarget target) {
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (target == AudioTarget::Nowhere)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     try {
         return std::make_unique<SdlAudioOutput>();
     } catch (const std::runtime_error& error) {

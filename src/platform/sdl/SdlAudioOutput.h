@@ -6,7 +6,9 @@
 
 namespace Tolva::Platform {
 
+enum class AudioTarget { SoundCard, Nowhere };
+
 /// Opens the default sound card. Empty, with a warning logged, when there is none: the game is then silent.
-std::unique_ptr<AudioOutput> OpenSdlAudioOutput();
+std::unique_ptr<AudioOutput> OpenSdlAudioOutput(AudioTarget target);
 
 } // namespace Tolva::Platform

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlDisplay.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <stb/stb_image_write.h>
 
 #include <string_view>
 
@@ -69,9 +69,8 @@ void GenerateMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
     auto* generate = GlFunction<void APIENTRY(GLenum)>("glGenerateMipmap");
     if (!setParameter || !generate || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
 
-    // The atlas's extruded edges are wide enough for two levels. Plain filtering is still clean at half
-    // size, and sharper, so each level starts one step late.
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    // Plain filtering is still clean at half size, and sharper, so each level starts one step late.
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::AtlasMipmaps);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1);
     generate(GL_TEXTURE_2D);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -99,9 +98,10 @@ struct SdlDisplay::Context {
 class SdlDisplay::SdlTexture final : public Texture {
 public:
     SdlTexture(std::shared_ptr<Context> context, Vec2Int size, TextureUse use)
-        : Texture(size),
+        : Texture(size, use),
           _context(std::move(context)),
           _use(use),
+          _height(size.y),
           _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                      SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
         if (!_texture) throw SdlError("Cannot create a texture");
@@ -111,8 +111,9 @@ public:
 
     void Write(PixelRect area, std::span<const std::uint8_t> pixels) override {
         const SDL_Rect target = ToSdl(area);
-        SDL_UpdateTexture(Handle(), &target, pixels.data(), area.width * 4);
-        if (_use == TextureUse::Atlas) GenerateMipmaps(_context->renderer.get(), Handle());
+        SDL_UpdateTexture(Handle(), &target, pixels.data(), area.width * BytesPerPixel);
+        if (_use == TextureUse::Atlas && area.y + area.height == _height)
+            GenerateMipmaps(_context->renderer.get(), Handle());
     }
 
     SDL_Texture* Handle() const { return _texture.get(); }
@@ -120,6 +121,7 @@ public:
 private:
     std::shared_ptr<Context> _context;
     TextureUse _use;
+    int _height;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
 };
 
@@ -134,6 +136,7 @@ SdlDisplay::SdlDisplay(Vec2Int screenSize, Target target) : _screenSize(screenSi
     const Vec2Int size = windowed ? FirstWindowSize(screenSize) : screenSize;
     const Uint32 windowFlags =
         SDL_WINDOW_OPENGL | (windowed ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     _context->window.reset(SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             size.x, size.y, windowFlags));
     if (!_context->window) throw SdlError("Cannot open a window");
@@ -203,8 +206,9 @@ bool SdlDisplay::SavePicture(const std::filesystem::path& file) {
     const bool saved = picture &&
                        SDL_RenderReadPixels(_context->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
                                             picture->pixels, picture->pitch) == 0 &&
-                       IMG_SavePNG(picture.get(), file.c_str()) == 0;
-    if (!saved) Log::Warning("Cannot save {0}: {1}", file.string(), SDL_GetError());
+                       stbi_write_png(file.c_str(), picture->w, picture->h, picture->format->BytesPerPixel,
+                                      picture->pixels, picture->pitch) != 0;
+    if (!saved) Log::Warning("Cannot save {0}", file.string());
     return saved;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/render/text/Typeface.h"
 #include "platform/sdl/SdlHandle.h"
@@ -41,7 +42,7 @@ struct Metrics {
 class SdlTypeface final : public Typeface {
 public:
     explicit SdlTypeface(const std::filesystem::path& file)
-        : _measuring(TTF_OpenFont(file.c_str(), MeasuringSize)), _drawing(TTF_OpenFont(file.c_str(), _drawingSize)) {
+        : _bytes(ReadFile(file).value_or("")), _measuring(OpenFont()), _drawing(OpenFont()) {
         if (IsOpen()) TTF_SetFontHinting(_drawing.get(), TTF_HINTING_LIGHT);
     }
 
@@ -80,14 +81,23 @@ public:
         const int endRow = std::clamp(baseline - metrics.minY + 1, firstRow, std::max(firstRow, line->h));
 
         GlyphBitmap glyph{line->w, endRow - firstRow, -penX, baseline - firstRow, {}};
+        glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
+        auto ink = glyph.coverage.begin();
         for (int y = firstRow; y < endRow; ++y) {
             const auto* row = static_cast<const Uint32*>(line->pixels) + y * (line->pitch / sizeof(Uint32));
-            for (int x = 0; x < line->w; ++x) glyph.coverage.push_back(static_cast<Uint8>(row[x] >> AlphaShift));
+            ink = std::transform(row, row + line->w, ink,
+                                 [](Uint32 pixel) { return static_cast<Uint8>(pixel >> AlphaShift); });
         }
         return glyph;
     }
 
 private:
+    TTF_Font* OpenFont() const {
+        constexpr int ClosesSource = 1;
+        return TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())),
+                              ClosesSource, MeasuringSize);
+    }
+
     int Width(const std::string& text, bool kerned) {
         TTF_SetFontKerning(_measuring.get(), kerned);
         int width = 0;
@@ -96,6 +106,8 @@ private:
     }
 
     FontLibrary _library;
+    /// The whole file: the library would otherwise go to the disk for each new glyph.
+    std::string _bytes;
     int _drawingSize = MeasuringSize;
     FontHandle _measuring;
     FontHandle _drawing;

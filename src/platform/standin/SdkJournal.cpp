@@ -26,7 +26,11 @@ void SdkJournal::Trim() const {
     const std::string text = ReadFile(_file).value_or("");
     const size_t kept = std::min<size_t>(text.size(), MaxFileSize / 2);
     const size_t lineEnd = text.find('\n', text.size() - kept);
-    std::ofstream(_file) << (lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));
+    const auto rest = std::string_view(text).substr(lineEnd == std::string::npos ? text.size() : lineEnd + 1);
+    // In place: emptying the file first would make the system write it out within this frame.
+    std::fstream(_file) << rest;
+    std::error_code ignored;
+    std::filesystem::resize_file(_file, rest.size(), ignored);
 }
 
 } // namespace Tolva::Platform

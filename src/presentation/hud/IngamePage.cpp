@@ -2,6 +2,7 @@
 
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
+#include "presentation/EffectPools.h"
 #include "ui/Offers.h"
 #include "ui/level/ContinuePopupWidget.h"
 #include "ui/level/GameClearPopupWidget.h"
@@ -64,6 +65,7 @@ void RouteAdResult(eRewardedAds slot, bool isEarned) {
 
 Routine IngamePage::OnEnter(float progress) {
     co_yield PageBase::OnEnter(progress);
+    PreparePoolsAhead();
     co_yield CreateScreen(Constants::INGAME_WIDGET_NAME);
     for (const char* path : LevelPopups) co_yield Preload(path, false);
     Global::TutorialMgr().CheckIngameLevelTutorial(Global::GameMgr().CurrentLevel);

@@ -11,6 +11,7 @@ class FakeOutput : public AudioOutput {
 public:
     explicit FakeOutput(std::shared_ptr<std::optional<float>> volume) : _volume(std::move(volume)) {}
 
+    void Prepare(const Request& /*request*/) override {}
     std::unique_ptr<Voice> Start(const Request& request) override {
         *_volume = request.volume;
         return std::make_unique<FakeVoice>(*_volume);

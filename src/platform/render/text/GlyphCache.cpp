@@ -22,17 +22,20 @@ constexpr int MaxOutlineSteps = 255;
 } // namespace
 
 GlyphCache::Entry GlyphCache::Glyph(const Font& font, char32_t character, int pixelsPerEm, float outline) {
-    const int outlineSteps = std::clamp(static_cast<int>(std::lround(outline / OutlineStep)), 0, MaxOutlineSteps);
-    const std::uint64_t key = std::uint64_t{font.Id()} << 48 | static_cast<std::uint64_t>(pixelsPerEm) << 32 |
-                              static_cast<std::uint64_t>(outlineSteps) << 24 | character;
+    const int outlineSteps =
+        std::clamp(static_cast<int>(std::lround(outline / OutlineStep)), 0, MaxOutlineSteps);
+    const std::uint64_t plainKey =
+        std::uint64_t{font.Id()} << 48 | static_cast<std::uint64_t>(pixelsPerEm) << 32 | character;
+    const std::uint64_t key = plainKey | static_cast<std::uint64_t>(outlineSteps) << 24;
     if (const auto known = _entries.find(key); known != _entries.end()) return known->second;
 
-    GlyphBitmap bitmap = font.Rasterise(character, pixelsPerEm);
-    if (outlineSteps > 0) bitmap = bitmap.Grown(static_cast<float>(outlineSteps) * OutlineStep);
     if (!_page) Reset();
-    const Entry entry = Store(bitmap);
-    _entries[key] = entry;
-    return entry;
+    const GlyphBitmap bitmap = font.Rasterise(character, pixelsPerEm);
+    // An outline is always followed by its letter, so one rasterising serves both.
+    if (!_entries.contains(plainKey)) _entries.emplace(plainKey, Store(bitmap));
+    if (outlineSteps > 0)
+        _entries.emplace(key, Store(bitmap.Grown(static_cast<float>(outlineSteps) * OutlineStep)));
+    return _entries.at(key);
 }
 
 Rect GlyphCache::WhiteUv() const {
@@ -61,18 +64,20 @@ GlyphCache::Entry GlyphCache::Store(const GlyphBitmap& bitmap) {
         Reset();
     }
 
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<size_t>(size.x) * size.y * 4);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) pixels.insert(pixels.end(), 4, bitmap.At(x - Margin, y - Margin));
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(size.x) * size.y * Texture::BytesPerPixel);
+    auto ink = bitmap.coverage.begin();
+    for (int y = Margin; y < size.y - Margin; ++y) {
+        std::uint8_t* pixel = &pixels[(static_cast<size_t>(y) * size.x + Margin) * Texture::BytesPerPixel];
+        for (int x = 0; x < bitmap.width; ++x) pixel = std::fill_n(pixel, Texture::BytesPerPixel, *ink++);
     }
     _page->Write({_next.x, _next.y, size.x, size.y}, pixels);
 
     const Vec2 topLeft = ToVec2({bitmap.left - Margin, bitmap.top + Margin});
     const Vec2 extent = ToVec2(size);
     const auto side = static_cast<float>(_side);
-    const Entry entry{{topLeft - Vec2{0, extent.y}, topLeft + Vec2{extent.x, 0}},
-                      {(ToVec2(_next) + Vec2{0, extent.y}) / side, (ToVec2(_next) + Vec2{extent.x, 0}) / side}};
+    const Entry entry{
+        {topLeft - Vec2{0, extent.y}, topLeft + Vec2{extent.x, 0}},
+        {(ToVec2(_next) + Vec2{0, extent.y}) / side, (ToVec2(_next) + Vec2{extent.x, 0}) / side}};
     _next.x += size.x;
     _rowHeight = std::max(_rowHeight, size.y);
     return entry;
