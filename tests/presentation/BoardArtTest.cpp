@@ -23,5 +23,18 @@ TEST(BoardArt, EveryObstacleHasALookAndAHitForEachHealthALevelCanGiveIt) {
     EXPECT_EQ(game.Picture(), "# # # # # # # . . / . . . . 1 2 3 . . / # # # # # # # # .");
 }
 
+TEST(BoardArt, CoralShowsTheOneBedOfItsGroup) {
+    BoardGame game;
+    game.Build({.board = "gamcho.C1 gamcho.C2 gamcho.C4 gamcho.C5"});
+
+    std::vector<std::string> shown;
+    for (int col = 0; col < 4; ++col) {
+        for (const SceneObject* bed : game.Cell({col, 0}).block->Skin()->Find("Body/Beds")->Children()) {
+            if (bed->IsActiveSelf()) shown.push_back(bed->name);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Group_1", "Group_2", "Group_4", "Group_1"}));
+}
+
 } // namespace
 } // namespace Tolva::Testing

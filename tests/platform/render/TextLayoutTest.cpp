@@ -84,6 +84,12 @@ TEST(TextLayoutTest, AlignsEachLineWithoutItsTrailingSpaces) {
 
 using FontTest = RuntimeTest;
 
+TEST_F(FontTest, ASubstituteIsDrawnInPlaceOfItsCharacter) {
+    const auto font = TheAssets().Load<Font>(Font::DefaultPath);
+    EXPECT_EQ(font->Rasterise(U'0', 32).coverage, font->Rasterise(U'O', 32).coverage);
+    EXPECT_EQ(font->Advance(U'0'), font->Advance(U'O'));
+}
+
 TEST_F(FontTest, EveryFontFindsInkForEveryLanguage) {
     for (const std::string path : {"Fonts/Default", "Fonts/BMJUA_ttf"}) {
         const auto font = TheAssets().Load<Font>(path);
