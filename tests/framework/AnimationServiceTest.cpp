@@ -72,7 +72,8 @@ TEST_F(AnimationServiceTest, APersistentCallbackFiresOnceForEachPlayButNeverForA
 }
 
 TEST_F(AnimationServiceTest, ACallbackMayStartTheNextPlay) {
-    Service::PlayKinema(animator, "POP", {*this, [this] { Service::PlayKinema(animator, "POP", Note("chained")); }});
+    Service::PlayKinema(animator, "POP",
+                        {*this, [this] { Service::PlayKinema(animator, "POP", Note("chained")); }});
     EXPECT_EQ(After(21), Names{});
     EXPECT_EQ(After(1), Names{"chained"});
 }
@@ -98,9 +99,9 @@ TEST_F(AnimationServiceTest, ASkinLentAgainInTheSameFrameCarriesNoOldCallback) {
     skin->Release();
     Borrow();
     Service::PlayKinema(animator, "POP", {*this, [this] {
-        calls.emplace_back("new");
-        skin->Release();
-    }});
+                                              calls.emplace_back("new");
+                                              skin->Release();
+                                          }});
     EXPECT_EQ(After(30), Names{"new"});
     EXPECT_EQ(Service::Instance().PendingCount(), 0);
 }

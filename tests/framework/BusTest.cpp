@@ -11,7 +11,8 @@ using enum eBroadcastHandlerType;
 
 /// Writes its name and the jewel count of each message it hears.
 struct Listener : BroadCastHandler {
-    Listener(std::string name, eBroadcastHandlerType type, Names& heard) : name(std::move(name)), type(type), heard(heard) {
+    Listener(std::string name, eBroadcastHandlerType type, Names& heard)
+        : name(std::move(name)), type(type), heard(heard) {
         Global::SubscribeHandler(this);
     }
 

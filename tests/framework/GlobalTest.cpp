@@ -22,7 +22,11 @@ TEST_F(GlobalTest, CreatesTheManagersInOrderInEveryRunOfAProcess) {
         Launch().UntilPage("SplashPage");
         Names names;
         for (const auto* manager : Global::Instance().Managers()) names.push_back(manager->Name());
-        EXPECT_EQ(names, (Names{"BroadcastManager", "ResourceManager", "NetManager", "GameDataManager", "LocalizationManager", "UserManager", "SoundManager", "WidgetManager", "PageManager", "GameManager", "IAPManager", "CrossPromotionManager", "TutorialManager", "AppEventDataManager", "AppsflyerManager", "AdsManager", "FacebookManager", "BrazeManager", "FirebaseManager"}));
+        EXPECT_EQ(names, (Names{"BroadcastManager", "ResourceManager", "NetManager", "GameDataManager",
+                                "LocalizationManager", "UserManager", "SoundManager", "WidgetManager",
+                                "PageManager", "GameManager", "IAPManager", "CrossPromotionManager",
+                                "TutorialManager", "AppEventDataManager", "AppsflyerManager", "AdsManager",
+                                "FacebookManager", "BrazeManager", "FirebaseManager"}));
         EXPECT_FALSE(Platform::TheDevice().multiTouch);
         Quit();
         EXPECT_EQ(Global::RootSceneObject(), nullptr);
@@ -88,7 +92,9 @@ TEST_F(GlobalTest, ChoosesTheRenderSizeFromTheScreensShape) {
         Vec2Int render;
         float match;
     };
-    for (const Case& expected : {Case{{1080, 2340}, {720, 1560}, 0}, Case{{1080, 1920}, {720, 1280}, 0}, Case{{750, 1334}, {720, 1280}, 0}, Case{{1536, 2048}, {960, 1280}, 1}, Case{{1668, 2388}, {894, 1280}, 1}}) {
+    for (const Case& expected : {Case{{1080, 2340}, {720, 1560}, 0}, Case{{1080, 1920}, {720, 1280}, 0},
+                                 Case{{750, 1334}, {720, 1280}, 0}, Case{{1536, 2048}, {960, 1280}, 1},
+                                 Case{{1668, 2388}, {894, 1280}, 1}}) {
         options.game.screenSize = expected.screen;
         Launch();
         EXPECT_EQ(Platform::TheDevice().renderSize, expected.render) << expected.screen.x;

@@ -63,7 +63,8 @@ TEST(TextUtilities, ComparesVersions) {
 
 TEST(TextUtilities, SpacesOnlyAOneCharacterCurrencySign) {
     EXPECT_EQ(TolvaUtils::GetPrettyLocalizedPrice("£0.99"), "£ 0.99");
-    for (const char* price : {"", "$", "0,99 €", "R$4.90"}) EXPECT_EQ(TolvaUtils::GetPrettyLocalizedPrice(price), price);
+    for (const char* price : {"", "$", "0,99 €", "R$4.90"})
+        EXPECT_EQ(TolvaUtils::GetPrettyLocalizedPrice(price), price);
 }
 
 TEST(TextUtilities, FormatsSplitsAndTakesPathsApart) {
@@ -89,12 +90,14 @@ TEST_F(UtilitiesTest, SearchesDifferInOrderAndInWhatTheySkip) {
     SceneObject* near = root.Find("Twin");
     EXPECT_EQ(EngineAssist::FindChildDeep(&root, "Twin"), near);
     EXPECT_EQ(ComponentFactory::FindDescendantByName(&root, "Twin"), deep);
-    EXPECT_EQ(SceneObjectFactory::FindChildSceneObjects(&root, Texts{"Twin", "Root", "Twin"}), (std::vector{&root, near, near}));
+    EXPECT_EQ(SceneObjectFactory::FindChildSceneObjects(&root, Texts{"Twin", "Root", "Twin"}),
+              (std::vector{&root, near, near}));
 
     using Platform::Camera;
     EXPECT_EQ(ComponentFactory::FindInDescendantsByName<Camera>(&root, "Twin"), deep->GetComponent<Camera>());
     EXPECT_EQ(ComponentFactory::GetChildComponent<Camera>(&root, IfNotExist::ReturnNull), nullptr);
-    EXPECT_EQ(ComponentFactory::GetChildComponent<Camera>(&root, IfNotExist::AddNew)->Object().FullPath(), "Root/Tolva.Platform.Camera");
+    EXPECT_EQ(ComponentFactory::GetChildComponent<Camera>(&root, IfNotExist::AddNew)->Object().FullPath(),
+              "Root/Tolva.Platform.Camera");
 }
 
 TEST_F(UtilitiesTest, AttachingResetsThePlacementOfTheCopyOnly) {

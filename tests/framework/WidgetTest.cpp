@@ -47,10 +47,13 @@ protected:
     void AddTemplate(const std::string& path, const std::string& fields) {
         const std::string type = "Type_" + std::to_string(++_types);
         RegisterComponent<T>(type);
-        overlay.Write("Prefabs/Widget/" + path + ".json", R"({"Canvas": {}, ")" + type + R"(": {)" + fields + "}}");
+        overlay.Write("Prefabs/Widget/" + path + ".json",
+                      R"({"Canvas": {}, ")" + type + R"(": {)" + fields + "}}");
     }
     static Manager::WidgetManager& Widgets() { return Global::WidgetMgr(); }
-    static Probe* Create(const std::string& path, bool forTheRun = false) { return Widgets().CreateWidget<Probe>(path, forTheRun); }
+    static Probe* Create(const std::string& path, bool forTheRun = false) {
+        return Widgets().CreateWidget<Probe>(path, forTheRun);
+    }
     void ChangePage(const std::string& scene) {
         Global::PageMgr().Transition(LoadingInfo{.PageName = "SplashPage", .SceneName = scene});
         Frames(40);
@@ -63,7 +66,8 @@ private:
 TEST_F(WidgetTest, AWidgetIsFoundByTheLastPartOfItsPathInAnyCase) {
     const Probe* red = Create("Popup/RedPopup");
     ASSERT_TRUE(red);
-    for (const char* path : {"RedPopup", "popup/redpopup", "Popup\\RedPopup", "Tolva.RedPopup"}) EXPECT_EQ(Widgets().FindWidget(path), red) << path;
+    for (const char* path : {"RedPopup", "popup/redpopup", "Popup\\RedPopup", "Tolva.RedPopup"})
+        EXPECT_EQ(Widgets().FindWidget(path), red) << path;
     EXPECT_EQ(Create("Popup/RedPopup"), red);
     EXPECT_EQ(Widgets().CreateWidget<BluePopup>("Popup/RedPopup"), nullptr);
     EXPECT_EQ(Widgets().CreateWidget<RedPopup>("Popup/BluePopup"), nullptr);
@@ -168,7 +172,8 @@ TEST_F(WidgetTest, ASceneLoadEndsThePagesWidgetsRegisteredOrNot) {
 TEST_F(WidgetTest, AsynchronousCreationAnswersOnceAndNeverMakesATwin) {
     std::vector<Probe*> answers;
     for (const char* path : {"Popup/RedPopup", "Popup/Missing"}) {
-        Global::Instance().StartRoutine(Widgets().OnCreateWidgetAsync<Probe>(path, [&](Probe* widget) { answers.push_back(widget); }));
+        Global::Instance().StartRoutine(
+            Widgets().OnCreateWidgetAsync<Probe>(path, [&](Probe* widget) { answers.push_back(widget); }));
     }
     Probe* madeMeanwhile = Create("Popup/RedPopup");
     Frames(5);

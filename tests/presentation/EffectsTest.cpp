@@ -45,12 +45,12 @@ protected:
 TEST_F(Effects, EveryBoardEffectPlaysEndsAndNeverHoldsTheTurn) {
     using M = GameEffectManager;
     const auto before = AllLent();
-    for (const auto add :
-         {&M::AddHiddenTilePopEffect, &M::AddGrassPopEffect, &M::AddRopeLayeredPopEffect, &M::AddJellyPopEffect,
-          &M::AddShieldPopEffect, &M::AddIcePopEffect, &M::AddSpecialBlockMergeEffect, &M::AddVerticalEffect,
-          &M::AddHorizontalEffect, &M::AddBonusBombEffect, &M::AddPlaneStartPopEffect, &M::AddPlaneFinalPopEffect,
-          &M::AddWildTargetPopEffect, &M::AddWildOriginPopEffect, &M::AddWildWildBGEffect,
-          &M::AddColorBombPopEffect, &M::AddScissorStartEffect, &M::AddScissorPopEffect}) {
+    for (const auto add : {&M::AddHiddenTilePopEffect, &M::AddGrassPopEffect, &M::AddRopeLayeredPopEffect,
+                           &M::AddJellyPopEffect, &M::AddShieldPopEffect, &M::AddIcePopEffect,
+                           &M::AddSpecialBlockMergeEffect, &M::AddVerticalEffect, &M::AddHorizontalEffect,
+                           &M::AddBonusBombEffect, &M::AddPlaneStartPopEffect, &M::AddPlaneFinalPopEffect,
+                           &M::AddWildTargetPopEffect, &M::AddWildOriginPopEffect, &M::AddWildWildBGEffect,
+                           &M::AddColorBombPopEffect, &M::AddScissorStartEffect, &M::AddScissorPopEffect}) {
         const auto earlier = AllLent();
         (OnBoard().*add)(0, 0);
         EXPECT_NE(AllLent(), earlier);
@@ -173,8 +173,9 @@ TEST_F(Effects, OnATallScreenAFlightStillStartsAtItsPiece) {
 }
 
 TEST_F(Effects, ComboToastsAreGradedAndBlockOnlyWhenAsked) {
-    const std::pair<int, const char*> grades[] = {{3, "TOAST_GOOD"},  {4, "TOAST_GOOD"},    {5, "TOAST_GREAT"},
-                                                  {7, "TOAST_GREAT"}, {8, "TOAST_PERFECT"}, {20, "TOAST_PERFECT"}};
+    const std::pair<int, const char*> grades[] = {{3, "TOAST_GOOD"},    {4, "TOAST_GOOD"},
+                                                  {5, "TOAST_GREAT"},   {7, "TOAST_GREAT"},
+                                                  {8, "TOAST_PERFECT"}, {20, "TOAST_PERFECT"}};
     for (const auto& [combo, toast] : grades) {
         const bool waits = combo % 2 == 0;
         Overlay().AddComboToastEffect(combo, waits);
@@ -248,11 +249,12 @@ protected:
 
 TEST_F(GoalIcons, EachKindOfGoalHasOnePictureAndASprite) {
     const std::pair<const char*, const char*> pictures[] = {
-        {"BA.C1", "red"},   {"BA.C2", "yellow"}, {"BA.C3", "white"}, {"BA.C4", "purple"},    {"BA.C5", "blue"},
-        {"BB", "2x2roket"}, {"BC", "4x1line"},   {"BD", "1x4line"},  {"BE", "3x3bomb"},      {"BF.C2", "bringdown"},
-        {"BG", "jelly"},    {"BH", "5x1wild"},   {"BI", "woodenbox"}, {"BJ", "cusion"},      {"BK", "sand"},
-        {"BL", "truck"},    {"BM", "2x2lip"},    {"BN", "gamcho"},   {"LA", "rope"},         {"LB", "jellyfake"},
-        {"LC", "ice"},      {"YB", "carpet"},    {"MA", "hidden"},
+        {"BA.C1", "red"},    {"BA.C2", "yellow"},    {"BA.C3", "white"}, {"BA.C4", "purple"},
+        {"BA.C5", "blue"},   {"BB", "2x2roket"},     {"BC", "4x1line"},  {"BD", "1x4line"},
+        {"BE", "3x3bomb"},   {"BF.C2", "bringdown"}, {"BG", "jelly"},    {"BH", "5x1wild"},
+        {"BI", "woodenbox"}, {"BJ", "cusion"},       {"BK", "sand"},     {"BL", "truck"},
+        {"BM", "2x2lip"},    {"BN", "gamcho"},       {"LA", "rope"},     {"LB", "jellyfake"},
+        {"LC", "ice"},       {"YB", "carpet"},       {"MA", "hidden"},
     };
     for (const auto& [kind, picture] : pictures) {
         const std::string text = std::string(kind) + ":4";

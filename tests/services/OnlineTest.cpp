@@ -13,7 +13,12 @@
 namespace Tolva::Testing {
 
 TestGameServer::TestGameServer()
-    : me({{"id", 42}, {"level", 1}, {"jewel", 800}, {"sum_price", 0}, {"created", "day 1"}, {"updated", "day 1"}}) {
+    : me({{"id", 42},
+          {"level", 1},
+          {"jewel", 800},
+          {"sum_price", 0},
+          {"created", "day 1"},
+          {"updated", "day 1"}}) {
     answer = [this](const WireRequest& request) { return Answer(request); };
 }
 
@@ -34,7 +39,8 @@ WireReply TestGameServer::Answer(const WireRequest& request) {
     if (route == LoginRoute) {
         return WireReply::Http(200, Json{{"me", me}, {"token", "t0ken"}, {"setting", setting}}.dump());
     }
-    if (request.head.find("Authorization: Bearer t0ken\r\n") == std::string::npos) return WireReply::Http(401, "{}");
+    if (request.head.find("Authorization: Bearer t0ken\r\n") == std::string::npos)
+        return WireReply::Http(401, "{}");
     if (route == PullRoute) return WireReply::Http(200, Json{{"me", me}, {"userItems", userItems}}.dump());
 
     const Json push = Json::parse(request.body);
@@ -88,7 +94,8 @@ void OnlineTest::AnswerNotice(size_t button) {
     std::vector<Drive::Control> controls;
     const auto isReachable = [&] {
         controls = game->Controls();
-        std::erase_if(controls, [](const Drive::Control& control) { return control.widget != "SystemPopupWidget"; });
+        std::erase_if(controls,
+                      [](const Drive::Control& control) { return control.widget != "SystemPopupWidget"; });
         return button < controls.size();
     };
     game->Until(isReachable, "the notice's button");

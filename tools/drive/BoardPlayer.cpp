@@ -102,8 +102,9 @@ void BoardPlayer::Until(const std::function<bool()>& done) {
     } catch (const CommandError& error) {
         const GameEngine* const engine = FindEngine();
         if (!engine) throw;
-        throw CommandError(Platform::Format("{0}; engine {1}; {2}", error.what(), ToName(State()),
-                                            FindBoardFault(*engine->CurrentBoard()).value_or("no block moves")));
+        throw CommandError(
+            Platform::Format("{0}; engine {1}; {2}", error.what(), ToName(State()),
+                             FindBoardFault(*engine->CurrentBoard()).value_or("no block moves")));
     }
 }
 
@@ -114,7 +115,8 @@ E_EngineState BoardPlayer::UntilState(std::initializer_list<E_EngineState> state
 
 void BoardPlayer::Settle() {
     if (!Global::GameMgr().Engine()) throw CommandError("no level is being played");
-    if (UntilState({USERTURN, OUTOFMOVE, END, SHOWINGNOPOSSIBLEMOVESLIDE}) != SHOWINGNOPOSSIBLEMOVESLIDE) return;
+    if (UntilState({USERTURN, OUTOFMOVE, END, SHOWINGNOPOSSIBLEMOVESLIDE}) != SHOWINGNOPOSSIBLEMOVESLIDE)
+        return;
 
     // A board without any move ends once its notice has been read.
     _driver.Press("SystemPopupWidget", "btn_red");

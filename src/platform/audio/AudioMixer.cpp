@@ -20,7 +20,8 @@ void AudioMixer::Load(const Fields& fields) {
     for (const Fields& groups : snapshots->Members()) {
         Snapshot& snapshot = _snapshots.emplace_back();
         snapshot.name = groups.Key();
-        for (const Fields& volume : groups.Members()) snapshot.volumes.emplace(volume.Key(), volume.As<float>());
+        for (const Fields& volume : groups.Members())
+            snapshot.volumes.emplace(volume.Key(), volume.As<float>());
     }
     if (!_snapshots.empty()) _target = &_snapshots.front();
 }

@@ -19,8 +19,8 @@ void Graphic::DrawSprite(Batch& batch, const Placement& placement, const Sprite&
                          float borderScale) const {
     batch.AddStretched(sprite, area, placement.toScreen, placement.tint, blend, borderScale);
     if (const float glow = placement.pose->glow; glow > 0) {
-        batch.AddStretched(sprite, area, placement.toScreen, placement.tint.WithAlpha(placement.tint.a * glow),
-                           Blend::Additive, borderScale);
+        batch.AddStretched(sprite, area, placement.toScreen,
+                           placement.tint.WithAlpha(placement.tint.a * glow), Blend::Additive, borderScale);
     }
 }
 

@@ -13,7 +13,7 @@ struct Placement {
     Affine worldToScreen;
     Color tint;                 ///< inherited tints and opacities times the graphic's own colour
     const Pose* pose = nullptr; ///< of the graphic's object; never null
-    Color inheritedTint; ///< `tint` without the graphic's own colour
+    Color inheritedTint;        ///< `tint` without the graphic's own colour
 };
 
 /// A component that shows something: below a canvas in hierarchy order, elsewhere by summed depth.

@@ -24,7 +24,8 @@ std::filesystem::path UserDataFolder(const std::string& appName) {
 
 void OpenUrl(const std::string& url) {
     // The system's opener would also run local files, and read a leading dash as an option.
-    constexpr std::array<std::string_view, 5> Schemes{"https://", "http://", "mailto:", "market://", "itms-apps://"};
+    constexpr std::array<std::string_view, 5> Schemes{"https://", "http://", "mailto:", "market://",
+                                                      "itms-apps://"};
     if (std::ranges::none_of(Schemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
         Log::Warning("Not opening \"{0}\": it is no web, mail or store address", url);
     } else if (SDL_OpenURL(url.c_str()) != 0) {

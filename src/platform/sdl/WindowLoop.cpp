@@ -16,7 +16,8 @@ using Seconds = std::chrono::duration<float>;
 
 /// How long a minimised game sleeps between frames unless an event wakes it.
 constexpr int BackgroundNapMilliseconds = 250;
-/// A frame that took this share of its period has been paced by the display, and sleeping would miss the next.
+/// A frame that took this share of its period has been paced by the display, and sleeping would miss the
+/// next.
 constexpr float PacedShare = 0.9F;
 
 class WindowLoop {
@@ -52,7 +53,8 @@ private:
     /// A phone may freeze or end the app as soon as it has sent these, so they cannot wait in the queue.
     static int WatchLifecycle(void* self, SDL_Event* event) {
         auto& loop = *static_cast<WindowLoop*>(self);
-        if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING) loop.SetInBackground(true);
+        if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING)
+            loop.SetInBackground(true);
         if (event->type == SDL_APP_DIDENTERFOREGROUND) loop.SetInBackground(false);
         if (event->type == SDL_APP_TERMINATING) loop._runtime.RequestQuit();
         return 0;
@@ -73,7 +75,8 @@ private:
                 if (event.key.keysym.sym == SDLK_BACKSPACE) keys.typed += '\b';
                 break;
             case SDL_KEYUP:
-                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) keys.backReleased = true;
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                    keys.backReleased = true;
                 break;
             default: break;
         }

@@ -14,7 +14,8 @@ void Canvas::Load(const Fields& fields) {
 
 void Canvas::ScaleWithScreen(Vec2 referenceResolution, float match) {
     const Vec2 view = ReferenceViewSize();
-    _scale = std::pow(view.x / referenceResolution.x, 1 - match) * std::pow(view.y / referenceResolution.y, match);
+    _scale =
+        std::pow(view.x / referenceResolution.x, 1 - match) * std::pow(view.y / referenceResolution.y, match);
     Object().SetScale(_scale);
     RectTransform::LayOutFrom(Object());
 }
@@ -24,7 +25,8 @@ Vec2 Canvas::Size() const {
 }
 
 DrawOrder Canvas::Order() const {
-    return {camera ? camera->depth : depth.value_or(std::numeric_limits<float>::infinity()), true, sortingOrder};
+    return {camera ? camera->depth : depth.value_or(std::numeric_limits<float>::infinity()), true,
+            sortingOrder};
 }
 
 void Canvas::OnDraw(DrawContext& context) {

@@ -15,7 +15,8 @@ void RawImage::Load(const Fields& fields) {
 
 void RawImage::Draw(Batch& batch, const Placement& placement) {
     const auto* rect = Object().GetComponent<RectTransform>();
-    if (texture && rect) batch.AddPart(*texture, uvRect, rect->Area(), placement.toScreen, placement.tint, blend);
+    if (texture && rect)
+        batch.AddPart(*texture, uvRect, rect->Area(), placement.toScreen, placement.tint, blend);
 }
 
 } // namespace Tolva::Platform

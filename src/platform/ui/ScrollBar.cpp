@@ -24,7 +24,8 @@ void ScrollBar::OnDrag(Vec2 point) {
     const auto axis = _horizontal ? &Vec2::x : &Vec2::y;
     const Rect track = Object().GetComponent<RectTransform>()->Area();
     if (_size >= 1 || track.Size().*axis <= 0) return;
-    const float along = (Object().LocalToWorld().Inverse().Point(point) - track.min).*axis / track.Size().*axis;
+    const float along =
+        (Object().LocalToWorld().Inverse().Point(point) - track.min).*axis / track.Size().*axis;
     const float before = _value;
     Show((along - _size / 2) / (1 - _size), _size);
     if (_value != before) onValueChanged.Emit(_value);

@@ -43,10 +43,12 @@ void ScrollRect::Load(const Fields& fields) {
 
 void ScrollRect::OnCreate() {
     if (horizontalScrollbar) {
-        horizontalScrollbar->onValueChanged.Connect(*this, [this](float x) { SetHorizontalNormalizedPosition(x); });
+        horizontalScrollbar->onValueChanged.Connect(*this,
+                                                    [this](float x) { SetHorizontalNormalizedPosition(x); });
     }
     if (verticalScrollbar) {
-        verticalScrollbar->onValueChanged.Connect(*this, [this](float y) { SetVerticalNormalizedPosition(y); });
+        verticalScrollbar->onValueChanged.Connect(*this,
+                                                  [this](float y) { SetVerticalNormalizedPosition(y); });
     }
 }
 
@@ -144,7 +146,8 @@ void ScrollRect::Coast(float dt) {
         const float beyond = position.*axis - inside.*axis;
         _velocity.*axis *= std::exp(-(beyond == 0 ? Friction : EdgeFriction) * dt);
         if (std::abs(_velocity.*axis) < RestingSpeed) _velocity.*axis = 0;
-        position.*axis = inside.*axis + (std::abs(beyond) < RestingDistance ? 0 : beyond * std::exp(-EdgePull * dt));
+        position.*axis =
+            inside.*axis + (std::abs(beyond) < RestingDistance ? 0 : beyond * std::exp(-EdgePull * dt));
     }
     MoveTo(position);
 }

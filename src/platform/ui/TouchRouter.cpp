@@ -70,7 +70,8 @@ void TouchRouter::Select(Control* control) {
 void TouchRouter::Poll() {
     const Input& input = TheInput();
     if (const float notches = input.CurrentKeys().wheel; notches != 0) {
-        if (auto* draggable = DraggableAround(ControlAt(HitMap(), input.PointerPosition()))) draggable->OnWheel(notches);
+        if (auto* draggable = DraggableAround(ControlAt(HitMap(), input.PointerPosition())))
+            draggable->OnWheel(notches);
     }
 
     const std::optional<Touch> touch = input.CurrentTouch();
@@ -106,7 +107,8 @@ void TouchRouter::Begin(Vec2 point) {
 void TouchRouter::Move(const Touch& touch) {
     if (_draggable && !_dragging && IsBeyondThreshold(touch.position)) BeginDrag(_start);
     if (_dragging && _draggable) _draggable->OnDrag(ToWorld(touch.position));
-    if (_target && touch.phase == TouchPhase::Moved) ShowPressed(ControlAt(HitMap(), touch.position) == _target);
+    if (_target && touch.phase == TouchPhase::Moved)
+        ShowPressed(ControlAt(HitMap(), touch.position) == _target);
 }
 
 void TouchRouter::End(const Touch& touch) {
