@@ -197,7 +197,8 @@ TEST(Turn, AnItemIsArmedUntilItFindsATargetAndThenRunsToItsEnd) {
 }
 
 TEST(Turn, AnAdBoosterThatComesDuringATurnWaitsForItsEnd) {
-    BoardGame game({.board = TwoMoves});
+    // Whichever booster is drawn, it takes what is left of the bottom row and spares the next move.
+    BoardGame game({.board = "3 3 4 3 / # / 1 1 2 1 5"});
     game.Swipe({3, 0}, {2, 0});
     Global::GameMgr().SetStateApplyBoosterForAds();
     EXPECT_EQ(StatesUntil(game, USERTURN), (States{POSTSWAP, SYSTEM, OBSTACELTURN, PREUSERTURNOBSTACLETURN,
