@@ -16,8 +16,10 @@ using Json = nlohmann::json;
 
 /// Pictures in these folders are large and seen one at a time, so each is an atlas of its own.
 constexpr std::array<std::string_view, 2> BackdropFolders{"Backgrounds", "Ingame"};
-/// Play draws from these at any moment, so the game loads them ahead and keeps them.
-constexpr std::array<std::string_view, 3> ResidentAtlases{"Board", "Fx", "UI"};
+/// Play mixes the pictures of these folders at any moment. They share one atlas, which saves draw calls, and
+/// the game keeps it loaded.
+constexpr std::array<std::string_view, 3> ResidentFolders{"Board", "Fx", "UI"};
+constexpr std::string_view ResidentAtlas = "Resident";
 /// The atlas of the pictures that lie directly in Sprite/.
 constexpr std::string_view LooseAtlas = "Loose";
 
@@ -32,6 +34,7 @@ std::string AtlasOf(const std::string& spriteName) {
     const size_t slash = spriteName.find('/');
     if (slash == std::string::npos) return std::string(LooseAtlas);
     const std::string folder = spriteName.substr(0, slash);
+    if (std::ranges::count(ResidentFolders, folder) > 0) return std::string(ResidentAtlas);
     return std::ranges::count(BackdropFolders, folder) > 0 ? spriteName : folder;
 }
 
@@ -79,7 +82,7 @@ Paths PackAtlas(const std::string& atlas, const std::vector<Picture>& pictures, 
         pages.push_back({{"file", file},
                          {"width", size.width},
                          {"height", size.height},
-                         {"resident", std::ranges::count(ResidentAtlases, atlas) > 0},
+                         {"resident", atlas == ResidentAtlas},
                          {"sprites", sprites}});
     }
     WriteFile(listing, pages.dump());
