@@ -44,6 +44,8 @@ TEST_F(ContentAssets, TheSoundTableListsTheShippedClipsAndEachNameFindsItsOwn) {
             EXPECT_TRUE(clip && clip->length > 0) << name;
         }
     }
+    // The splash scene names the title theme itself.
+    listed.emplace_back("Audios/BGM/bgm_title");
     std::ranges::sort(listed);
     EXPECT_EQ(listed, AssetsIn("Audios", ".ogg"));
 }
