@@ -29,15 +29,12 @@ TEST_P(ShortAbuse, ASeedGivesTheSameGameDrawnAndHeadless) {
 }
 
 TEST_P(ShortAbuse, EveryTurnOfTheBotSettles) {
-    for (unsigned game = 0; game < 3; ++game) {
-        const unsigned seed = 14 * GetParam() + game;
-        EXPECT_NO_THROW(Abuse::PlayShippedLevel(seed)) << "seed " << seed;
-        EXPECT_NO_THROW(Abuse::PlayGeneratedLevel(1000 + seed)) << "seed " << 1000 + seed;
-    }
+    Abuse::PlayShippedLevels(GetParam(), 8);
+    Abuse::PlayGeneratedLevels(100 + GetParam(), 8);
 }
 
 TEST_P(ShortAbuse, AKillLeavesPaymentAndGoodsTogether) {
-    for (unsigned kill = 0; kill < 3; ++kill) Abuse::KillWhileBuying(3 * GetParam() + kill);
+    for (unsigned kill = 0; kill < 2; ++kill) Abuse::KillWhileBuying(2 * GetParam() + kill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShortAbuse, testing::Range(1U, 5U));

@@ -6,7 +6,6 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
-#include "platform/assets/Assets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,10 +36,7 @@ void BoardGame::Build(const Drive::LevelSketch& level) {
     const std::string path = "LevelDatas/" + std::to_string(LEVEL);
     const std::string text = level.ToJson(LEVEL);
     _overlay.Write(path + ".json", text);
-    // The game keeps the file that it has read until the page changes.
-    Platform::TheAssets().Load<Platform::TextAsset>(path)->text = text;
-
-    _player.BuildLevel(LEVEL);
+    _player.BuildLevel(LEVEL, text);
     _driver.TakeEvents();
     _sounds.clear();
 }

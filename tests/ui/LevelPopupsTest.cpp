@@ -230,6 +230,17 @@ TEST_F(LevelPopupsTest, TheLivesPopupLeadsBackToALevelThatCouldNotStart) {
     game->UntilPage("LobbyPage");
 }
 
+TEST_F(LevelPopupsTest, AnAttemptGivenUpWithoutALifeOffersNoContinue) {
+    Do("start");
+    SetLives(0);
+    Do("swipe 3 0 2 0");
+    OpenGiveup();
+    Press(Giveup, "Retry");
+    Press(Refill, "Close");
+    game->Frames(1200);
+    EXPECT_EQ(game->Widgets(), (Texts{"IngameWidget", Start}));
+}
+
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithThePage) {
     OpenStartPopup(1);
     Press(Start, "Play");

@@ -3,7 +3,6 @@
 #include "abuse/Dice.h"
 #include "abuse/Fault.h"
 #include "board/level/LevelLayout.h"
-#include "common/TempFolder.h"
 #include "data/tables/GameDataManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
@@ -12,6 +11,7 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "platform/core/Format.h"
 
 namespace Tolva::Abuse {
 namespace {
@@ -38,36 +38,47 @@ void UseItems(Drive::BoardPlayer& player, Dice& dice) {
     }
 }
 
-Tally PlayLevel(Drive::Driver& driver, int level, std::uint64_t seed) {
+/// Plays a game for each of the `count` numbers that belong to `seed`, all in one run of the game.
+Tally PlaySeries(std::uint64_t seed, int count,
+                 const std::function<void(Drive::BoardPlayer&, int number)>& build) {
     const ErrorTrap errors;
     Dice dice(seed);
-    const bool hasHelp = dice.OneIn(3);
-    GameState& state = GameState::Instance();
-    state.booster_1 = state.booster_2 = state.booster_3 = hasHelp;
-
+    Drive::Driver driver({.seed = seed});
     driver.SetRecordingEvents(false);
     Drive::BoardPlayer player(driver);
-    player.BuildLevel(level);
-    player.PassIntro();
-    if (hasHelp) UseItems(player, dice);
-    player.PlayAndInspect();
-    errors.Check();
-    return {{driver.IsShowing("GameClearPopupWidget") ? "games won" : "games lost", 1},
-            {"games with boosters and items", hasHelp}};
+    Tally tally;
+    for (int game = 1; game <= count; ++game) {
+        const int number = static_cast<int>(seed - 1) * GamesPerSeed + game;
+        const bool hasHelp = dice.OneIn(3);
+        GameState& state = GameState::Instance();
+        state.booster_1 = state.booster_2 = state.booster_3 = hasHelp;
+        try {
+            build(player, number);
+            player.PassIntro();
+            if (hasHelp) UseItems(player, dice);
+            player.PlayAndInspect();
+            errors.Check();
+        } catch (const std::exception& error) {
+            throw Fault(Platform::Format("game {0}: {1}", number, error.what()));
+        }
+        ++tally[driver.IsShowing("GameClearPopupWidget") ? "games won" : "games lost"];
+        tally["games with boosters and items"] += hasHelp ? 1 : 0;
+    }
+    return tally;
 }
 
 } // namespace
 
-Tally PlayShippedLevel(std::uint64_t seed) {
-    Drive::Driver driver({.seed = seed});
-    return PlayLevel(driver, static_cast<int>((seed - 1) % Global::GameDataMgr().MAX_LEVEL()) + 1, seed);
+Tally PlayShippedLevels(std::uint64_t seed, int count) {
+    return PlaySeries(seed, count, [](Drive::BoardPlayer& player, int number) {
+        player.BuildLevel((number - 1) % Global::GameDataMgr().MAX_LEVEL() + 1);
+    });
 }
 
-Tally PlayGeneratedLevel(std::uint64_t seed) {
-    const TempFolder overlay;
-    overlay.Write("LevelDatas/1.json", Drive::MakeRandomLevel(seed).ToJson(1));
-    Drive::Driver driver({.game = {.overlayFolder = overlay.Path()}, .seed = seed});
-    return PlayLevel(driver, 1, seed);
+Tally PlayGeneratedLevels(std::uint64_t seed, int count) {
+    return PlaySeries(seed, count, [](Drive::BoardPlayer& player, int number) {
+        player.BuildLevel(1, Drive::MakeRandomLevel(number).ToJson(1));
+    });
 }
 
 } // namespace Tolva::Abuse

@@ -37,8 +37,10 @@ public:
         };
         AddVisitOptions(AddRun("play", "Random play; a seed is one visit", play));
         AddVisitOptions(AddRun("trace", "Random play that prints a digest of each visit", trace));
-        AddRun("shipped", "Bot games on the shipped levels", Abuse::PlayShippedLevel);
-        AddRun("generated", "Bot games on boards that mix every mechanic", Abuse::PlayGeneratedLevel);
+        AddRun("shipped", "Bot games on the shipped levels; a seed is twenty games",
+               [](int seed) { return Abuse::PlayShippedLevels(seed); });
+        AddRun("generated", "Bot games on boards that mix every mechanic",
+               [](int seed) { return Abuse::PlayGeneratedLevels(seed); });
         AddRun("kills", "SIGKILL while buying and saving", Abuse::KillWhileBuying);
 
         CLI::App* command = _app.add_subcommand("script", "Prints the driver's commands for a seed of play");
@@ -46,8 +48,8 @@ public:
         AddVisitOptions(*command);
         command->callback([this] { PrintScript(); });
 
-        command = _app.add_subcommand("level", "Prints the level file for a seed of generated");
-        command->add_option("seed", _firstSeed)->required();
+        command = _app.add_subcommand("level", "Prints the level file of a generated game");
+        command->add_option("game", _firstSeed)->required();
         command->callback([this] { std::cout << Drive::MakeRandomLevel(_firstSeed).ToJson(1) << '\n'; });
     }
 

@@ -12,7 +12,9 @@
 #include "framework/util/TolvaUtils.h"
 #include "framework/widget/WidgetBase.h"
 #include "framework/widget/WidgetManager.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Format.h"
+#include "platform/core/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -56,6 +58,13 @@ void BoardPlayer::BuildLevel(int level) {
     }
     Global::PageMgr().Transition(TolvaUtils::PAGE_INGAME_DEFAULT);
     _driver.UntilPage(Constants::INGAME_PAGE_NAME);
+}
+
+void BoardPlayer::BuildLevel(int level, std::string_view text) {
+    // The game shares the file with whoever holds it.
+    const auto file = Platform::TheAssets().Load<Platform::TextAsset>("LevelDatas/" + std::to_string(level));
+    file->text = text;
+    BuildLevel(level);
 }
 
 void BoardPlayer::ClosePopups() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace Tolva {
 class GameEngine;
@@ -29,6 +30,8 @@ public:
     /// Builds `level` from any page, past the lobby and for no life. The goal popup is open then,
     /// and nothing on the board has moved yet.
     void BuildLevel(int level);
+    /// The same with `text` in place of the level's file, which must exist.
+    void BuildLevel(int level, std::string_view text);
     /// Hides every popup and lets an engine that waits for one go on.
     static void ClosePopups();
     /// Closes the goal and tutorial popups and runs until the board has had its first fall.

@@ -1,6 +1,7 @@
 #include "ui/level/GiveupPopupWidget.h"
 
 #include "data/user/UserManager.h"
+#include "engine/GameEngine.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "platform/scene/Fields.h"
@@ -57,6 +58,9 @@ void GiveupPopupWidget::OnClickQuitButton() {
 void GiveupPopupWidget::OnClickRetryButton() {
     if (_awaitsInterstitial) return;
     if (!Global::UserMgr().UseLife()) {
+        // No way leads from there back to this attempt. Left running, it could still spend the boosters or
+        // offer a continue.
+        if (GameEngine* engine = Global::GameMgr().Engine()) engine->FailGameByQuitRequested();
         LifePopupWidget::ShowForLevelStart();
         Hide();
         return;

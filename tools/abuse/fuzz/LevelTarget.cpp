@@ -16,7 +16,6 @@ namespace Tolva::Abuse {
 namespace {
 
 using Drive::BoardPlayer;
-using Platform::TextAsset;
 using Platform::TheAssets;
 
 class LevelTarget final : public FuzzTarget {
@@ -41,9 +40,7 @@ public:
     void Play(std::string_view input) override {
         if (!Read(input)) return;
         const ErrorTrap errors;
-        // The game keeps the file that it has read until the page changes.
-        TheAssets().Load<TextAsset>("LevelDatas/1")->text = input;
-        _player.BuildLevel(1);
+        _player.BuildLevel(1, input);
 
         // A level of one colour cascades for ever, so nothing here waits for the board to settle.
         constexpr int FramesPlayed = 420;

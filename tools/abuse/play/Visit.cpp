@@ -64,9 +64,27 @@ Drive::DriverOptions OptionsOf(const Visit& visit, const TempFolder& saves) {
             .presentation = visit.presentation};
 }
 
-void InspectBoard() {
+/// A popup that belongs to one state of the engine, and must not be left over in another.
+struct BoundPopup {
+    const char* widget;
+    E_EngineState state;
+};
+
+constexpr auto BoundPopups = std::to_array<BoundPopup>({
+    {"GameGoalPopupWidget", E_EngineState::SHOWINGSTARTSLIDE},
+    {"TutorialPopupWidget", E_EngineState::TUTORIAL},
+    {"ContinuePopupWidget", E_EngineState::OUTOFMOVE},
+    {"GameClearPopupWidget", E_EngineState::END},
+    {"GameStartPopupWidget", E_EngineState::END},
+});
+
+void InspectLevel(const Drive::Driver& driver) {
     const GameEngine* engine = Drive::BoardPlayer::FindEngine();
     if (!engine) return;
+    for (const auto& [widget, state] : BoundPopups) {
+        if (engine->EnumEngineState() == state || !driver.IsShowing(widget)) continue;
+        throw Fault(fmt::format("{} shows in the state {}", widget, ToName(engine->EnumEngineState())));
+    }
     if (GameState::Instance().CurrentMove < 0) throw Fault("fewer than no moves are left");
     if (engine->EnumEngineState() != E_EngineState::USERTURN) return;
     if (const auto fault = Drive::FindBoardFault(*engine->CurrentBoard())) throw Fault(*fault);
@@ -86,7 +104,7 @@ public:
         for (int input = 1; input <= _visit.inputs; ++input) {
             try {
                 Carry(_player.NextInput());
-                InspectBoard();
+                InspectLevel(_driver);
                 if (input == _visit.inputs || _dice.OneIn(InputsPerSearch)) FindWayForward();
             } catch (const Fault& fault) {
                 _errors.Check();
