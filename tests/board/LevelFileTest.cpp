@@ -57,6 +57,11 @@ TEST(LevelFile, ReadsNumbersAndTheDropTable) {
     EXPECT_EQ(level.bringdown_prob, 40);
 }
 
+TEST(LevelFile, HoldsTheMovesWhereCountingCannotOverflow) {
+    EXPECT_EQ(Parse(With("move_cnt", std::numeric_limits<int>::min())).move, 0);
+    EXPECT_EQ(Parse(With("move_cnt", std::numeric_limits<int>::max())).move, 1'000'000);
+}
+
 TEST(LevelFile, ReadsCellsByColumnFromTheTop) {
     const GameLevelData level =
         Parse({}, {{"0.0", "O"}, {"1.8", "TA.S2.D1.C1:YA.L2:BA:BG.L3.Cx.X1.L4:ZZ:LC"}});

@@ -5,10 +5,14 @@
 #include "engine/GameState.h"
 #include "platform/core/Format.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Tolva {
 namespace {
+
+/// Far enough below the largest integer for every continue and for the reward of the moves left.
+constexpr int MostMoves = 1'000'000;
 
 /// The goals, then the star scores; those count only when there are exactly two parts.
 std::vector<std::string_view> SplitCondition(std::string_view condition) {
@@ -27,7 +31,7 @@ void CheckGoals(std::string_view condition) {
 
 void GameLevelData::ParseTempData(const PacketGameInfo& gamedata) {
     gid = gamedata.gid;
-    move = gamedata.move_cnt;
+    move = std::clamp(gamedata.move_cnt, 0, MostMoves);
     difficulty = gamedata.difficulty;
     items = gamedata.items;
     boosters = gamedata.boosters;
