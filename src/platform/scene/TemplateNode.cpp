@@ -10,6 +10,16 @@
 namespace Tolva::Platform {
 namespace {
 
+/// Makes room for `extra` more members. Left to itself, a growing object copies all that lies below it.
+void ReserveMembers(Json& object, std::size_t extra) {
+    auto& members = object.get_ref<Json::object_t&>();
+    if (members.capacity() >= members.size() + extra) return;
+    Json::object_t roomier;
+    roomier.reserve(members.size() + extra);
+    for (auto& [key, value] : members) roomier.emplace_back(key, std::move(value));
+    members.swap(roomier);
+}
+
 /// Turns a template file into one JSON tree without includes and overrides.
 class Expander {
 public:
@@ -23,8 +33,10 @@ public:
         if (!source) return nullptr;
 
         _open.push_back(path);
-        if (source->is_object() && !source->contains("name"))
+        if (source->is_object() && !source->contains("name")) {
+            ReserveMembers(*source, 1);
             (*source)["name"] = path.substr(path.rfind('/') + 1);
+        }
         Json tree = Expand(*source);
         _open.pop_back();
         return &_expanded.emplace(path, std::move(tree)).first->second;
@@ -45,6 +57,7 @@ private:
 
     void Change(Json& tree, const Json& changes) {
         if (!changes.is_object()) Refuse("an override must be an object");
+        ReserveMembers(tree, changes.size());
         for (const auto& [key, value] : changes.items()) {
             if (key == "include") continue;
             if (key == "children") {

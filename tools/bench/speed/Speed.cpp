@@ -31,6 +31,7 @@ constexpr auto Scenarios = std::to_array<Scenario>({
 
 std::vector<std::string> SpeedScenarios() {
     std::vector<std::string> names;
+    names.reserve(Scenarios.size());
     for (const Scenario& scenario : Scenarios) names.emplace_back(scenario.name);
     return names;
 }
