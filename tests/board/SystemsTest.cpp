@@ -8,7 +8,7 @@
 namespace Tolva::Testing {
 namespace {
 
-constexpr const char* ONLY_BLUE = "0,0,0,0,10,0,2,0";
+constexpr const char* OnlyBlue = "0,0,0,0,10,0,2,0";
 
 class Refills : public BoardTest {
 protected:
@@ -41,7 +41,7 @@ TEST_F(Refills, ComeFromPresetsThenTheGeneratorThenTheDropTable) {
         {"1", "G=0.8:BF,9,100", "", "drop drop 5 5"},
     };
     for (const auto& [board, systems, presets, made] : cases) {
-        game.Build({.board = board, .drops = ONLY_BLUE, .systems = systems, .presets = presets});
+        game.Build({.board = board, .drops = OnlyBlue, .systems = systems, .presets = presets});
         EXPECT_EQ(Refill(4), made) << systems << " " << presets;
     }
 }
@@ -68,7 +68,7 @@ TEST_F(Refills, AGeneratorTakesTheFirstEntryWhoseSumReachesItsDraw) {
 }
 
 TEST_F(Refills, AGeneratorOwesOneBringDownPieceATurnUntilTheGoalIsSupplied) {
-    game.Build({.board = "1+exit", .goals = "BF:2", .drops = ONLY_BLUE, .systems = "G=0.8:BF,0,0"});
+    game.Build({.board = "1+exit", .goals = "BF:2", .drops = OnlyBlue, .systems = "G=0.8:BF,0,0"});
     for (const int left : {1, 0, 0}) {
         EXPECT_EQ(Refill(2), "5 5");
         EXPECT_EQ(game.GoalLeft(), left);
@@ -135,7 +135,7 @@ TEST_F(GoldBars, StayHiddenUnderATruck) {
 using Homing = BoardTest;
 
 TEST_F(Homing, TakesTheCellThatServesTheGoalsBest) {
-    constexpr int NOWHERE = -1;
+    constexpr int Nowhere = -1;
     const struct {
         const char* board;
         const char* goals;
@@ -154,7 +154,7 @@ TEST_F(Homing, TakesTheCellThatServesTheGoalsBest) {
         {"drop+E 1 box", "BF:9-BG:9", 1},
         {"drop+ice+E 1", "BF:9", 0},
         {"drop 1", "BF:9", 1},
-        {"drop truck", "BF:9", NOWHERE},
+        {"drop truck", "BF:9", Nowhere},
         {"1+carpet R 2 wood+carpet", "YB:1-BI:9", 2, true},
         {"1+carpet R", "YB:1", 1, true},
         {"1+carpet V", "YB:1", 0},
@@ -165,7 +165,7 @@ TEST_F(Homing, TakesTheCellThatServesTheGoalsBest) {
         game.Build({.board = board, .goals = goals, .missions = missions});
         for (int trial = 0; trial < 8; ++trial) {
             const BoardCell* target = TheBoard().GetHommingTarget(laysCarpet);
-            ASSERT_EQ(target ? target->Col : NOWHERE, column) << board;
+            ASSERT_EQ(target ? target->Col : Nowhere, column) << board;
         }
     }
 }

@@ -21,7 +21,7 @@ namespace {
 using enum E_EngineState;
 
 /// Out of moves, the bot plays on for this many more, to show how far it was from a win.
-constexpr int EXTRA_MOVES = 60;
+constexpr int ExtraMoves = 60;
 
 struct GameResult {
     int budget = 0;
@@ -66,7 +66,7 @@ GameResult PlayGame(Drive::BoardPlayer& player, int level, int seed) {
             case OUTOFMOVE:
                 if (made > result.budget) return result;
                 result.goalsOpen = ShareOfGoalsOpen();
-                GameState::Instance().AddMove(EXTRA_MOVES, false);
+                GameState::Instance().AddMove(ExtraMoves, false);
                 Drive::BoardPlayer::ClosePopups();
                 player.UntilState({USERTURN, SHOWINGSHUFFLESLIDE});
                 break;

@@ -25,7 +25,8 @@ public:
     int Descriptor() const { return fileno(_file.get()); }
 
     std::string Read() const {
-        std::rewind(_file.get());
+        if (std::fseek(_file.get(), 0, SEEK_SET) != 0)
+            throw std::runtime_error("cannot read back a program's output");
         std::string bytes;
         std::array<char, 1 << 16> block{};
         while (const size_t count = std::fread(block.data(), 1, block.size(), _file.get())) {

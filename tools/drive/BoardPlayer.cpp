@@ -169,12 +169,12 @@ void BoardPlayer::PlayAndInspect(const std::function<bool()>& actsInstead) {
     }
 
     // With three colours a finale can feed itself for minutes; like a player, skip a long one.
-    constexpr int FRAMES_WATCHED = 20 * 60;
-    for (int frame = 0; frame < FRAMES_WATCHED && (State() == PREFINALE || State() == FINALE); ++frame) {
+    constexpr int FramesWatched = 20 * 60;
+    for (int frame = 0; frame < FramesWatched && (State() == PREFINALE || State() == FINALE); ++frame) {
         _driver.Frames();
     }
     // Taps count only once the hint shows, which pieces in flight can put off.
-    for (int taps = 0; taps < FRAMES_WATCHED * 3 && State() == FINALE; ++taps) {
+    for (int taps = 0; taps < FramesWatched * 3 && State() == FINALE; ++taps) {
         Tap({0, 0});
     }
     Settle();

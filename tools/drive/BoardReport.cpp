@@ -22,28 +22,28 @@ namespace {
 
 using Platform::Json;
 
-constexpr std::array BLOCK_NAMES{"NONE",      "NORMAL",  "VERTICAL",    "HORIZONTAL",   "BOMB",
-                                 "BONUSBOMB", "RAINBOW", "BOOMERANG",   "BRINGDOWN",    "BOX",
-                                 "WOODBLOCK", "SHIELD",  "BUBBLE",      "JACKINTHEBOX", "BIGPLATE",
-                                 "GAMCHO",    "TOYBALL", "BIGBONUSBOMB"};
-constexpr std::array COVER_NAMES{"NONE", "SPRINGJAIL", "SLIME", "ICE"};
-constexpr std::array LAYER_NAMES{"NONE", "GRASS", "CARPET"};
+constexpr std::array BlockNames{"NONE",      "NORMAL",  "VERTICAL",    "HORIZONTAL",   "BOMB",
+                                "BONUSBOMB", "RAINBOW", "BOOMERANG",   "BRINGDOWN",    "BOX",
+                                "WOODBLOCK", "SHIELD",  "BUBBLE",      "JACKINTHEBOX", "BIGPLATE",
+                                "GAMCHO",    "TOYBALL", "BIGBONUSBOMB"};
+constexpr std::array CoverNames{"NONE", "SPRINGJAIL", "SLIME", "ICE"};
+constexpr std::array LayerNames{"NONE", "GRASS", "CARPET"};
 
 Json Describe(const BoardCell& cell) {
     if (!cell.isUsing) return nullptr;
 
     Json entry = Json::object();
     if (const BlockBase* const block = cell.block) {
-        entry["block"] = BLOCK_NAMES.at(static_cast<size_t>(block->type));
+        entry["block"] = BlockNames.at(static_cast<size_t>(block->type));
         entry["color"] = block->color;
         entry["health"] = block->health;
         if (block->layered) {
-            entry["cover"] = COVER_NAMES.at(static_cast<size_t>(block->layered->type));
+            entry["cover"] = CoverNames.at(static_cast<size_t>(block->layered->type));
             entry["coverHealth"] = block->layered->health;
         }
     }
     if (const TileLayeredBase* const layer = cell.tile->layered) {
-        entry["layer"] = LAYER_NAMES.at(static_cast<size_t>(layer->type));
+        entry["layer"] = LayerNames.at(static_cast<size_t>(layer->type));
         entry["layerHealth"] = layer->health;
     }
     if (!cell.IsTileOccupiable()) entry["tile"] = "PIPE";
@@ -62,9 +62,9 @@ const char* FindCellFault(const BoardCell& cell) {
     // A plate is linked to the first of its four cells and stands between them.
     if (block->type == E_Blocktype::BIGPLATE) return nullptr;
 
-    constexpr float TOLERANCE = 0.5F;
+    constexpr float Tolerance = 0.5F;
     if (block->boardcell != &cell) return "its block names another cell";
-    if (std::hypot(block->x() - cell.displayX, block->y() - cell.displayY) > TOLERANCE) {
+    if (std::hypot(block->x() - cell.displayX, block->y() - cell.displayY) > Tolerance) {
         return "its block shows somewhere else";
     }
     return nullptr;
@@ -104,7 +104,7 @@ std::optional<std::string> FindBoardFault(const Board& board) {
     for (const BlockBase* const block : GameBoardManager::Instance().LiveBlocks()) {
         if (!block->boardcell || block->boardcell->block != block) {
             return Platform::Format("a live {0} block is in no cell",
-                                    BLOCK_NAMES.at(static_cast<size_t>(block->type)));
+                                    BlockNames.at(static_cast<size_t>(block->type)));
         }
     }
     return std::nullopt;

@@ -19,10 +19,10 @@ std::shared_ptr<Platform::Sprite> SpriteRepository::Get(std::string_view path) {
     return sprite;
 }
 
-void SpriteRepository::Insert(std::shared_ptr<Platform::Sprite> sprite) {
+void SpriteRepository::Insert(const std::shared_ptr<Platform::Sprite>& sprite) {
     if (!sprite) return;
     std::string key = StringUtil::ToLower(sprite->Name());
-    _sprites.try_emplace(std::move(key), std::move(sprite));
+    _sprites.try_emplace(std::move(key), sprite);
 }
 
 bool SpriteRepository::Remove(std::string_view name) {

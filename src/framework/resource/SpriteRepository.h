@@ -19,7 +19,7 @@ public:
     /// Null when there is no such picture.
     std::shared_ptr<Platform::Sprite> Get(std::string_view path);
     /// Keeps the picture under its own name, unless that is taken.
-    void Insert(std::shared_ptr<Platform::Sprite> sprite);
+    void Insert(const std::shared_ptr<Platform::Sprite>& sprite);
     bool Remove(std::string_view name);
     void Terminate() { _sprites.clear(); }
 

@@ -39,7 +39,7 @@ public:
 };
 
 /// Why the game stands still. It runs again when no reason is left.
-enum class PauseReason { Background = 1, CoveredByAd = 2 };
+enum class PauseReason { Background = 1, CoveredBySdk = 2 };
 
 struct RuntimeSettings {
     Device device;

@@ -104,7 +104,8 @@ private:
 
     bool AddHeaders() {
         for (const auto& [name, value] : transfer->request.headers) {
-            const std::string line = name + ": " + value;
+            std::string line = name;
+            line.append(": ").append(value);
             if (!IsHeaderSafe(line)) return false;
             _headers = curl_slist_append(_headers, line.c_str());
         }

@@ -66,11 +66,12 @@ public:
 
     void Hide() override { _banner.reset(); }
 
-    /// The handler is taken by value: it may destroy this ad.
+    /// A copy of the handler is called, because it may destroy this ad.
     template <class... Args>
-    void Raise(const char* action, std::function<void(const Args&...)> handler, const Args&... args) const {
+    void Raise(const char* action, const std::function<void(const Args&...)>& handler,
+               const Args&... args) const {
         Note(action);
-        if (handler) handler(args...);
+        if (handler) std::function<void(const Args&...)>{handler}(args...);
     }
 
     bool IsRewarded() const { return _format == Format::Rewarded; }
@@ -130,7 +131,7 @@ void StandInAds::RunCard() {
         return;
     }
     if (!std::exchange(card.opened, true)) {
-        runtime.SetPaused(PauseReason::CoveredByAd, true);
+        runtime.SetPaused(PauseReason::CoveredBySdk, true);
         if (card.ad) card.ad->Raise("opening", card.ad->events.opening);
     }
 
@@ -151,7 +152,7 @@ void StandInAds::CloseCard() {
     if (ad && ad->IsRewarded() && watchedToEnd)
         ad->Raise("rewardEarned", ad->events.rewardEarned, AdReward{"test", 1});
     if (ad) ad->Raise("closed", ad->events.closed);
-    Runtime::Current().SetPaused(PauseReason::CoveredByAd, false);
+    Runtime::Current().SetPaused(PauseReason::CoveredBySdk, false);
 }
 
 } // namespace Tolva::Platform

@@ -20,7 +20,7 @@ void Note(const char* action, const Product& product) {
 }
 
 void CoverGame(bool covered) {
-    Runtime::Current().SetPaused(PauseReason::CoveredByAd, covered);
+    Runtime::Current().SetPaused(PauseReason::CoveredBySdk, covered);
 }
 
 } // namespace

@@ -25,11 +25,6 @@ void Image::Load(const Fields& fields) {
     if (blocksTouches) RectTransform::Require(Object(), fields);
 }
 
-void Image::SetNativeSize() {
-    auto* rect = Object().GetComponent<RectTransform>();
-    if (sprite && rect) rect->SetSizeDelta(rect->SizeDelta() + sprite->size - rect->Size());
-}
-
 void Image::Draw(Batch& batch, const Placement& placement) {
     const auto* rect = Object().GetComponent<RectTransform>();
     const Sprite* shown = placement.pose->sprite ? placement.pose->sprite : sprite.get();

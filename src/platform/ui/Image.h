@@ -25,9 +25,6 @@ public:
     /// Whether a touch on it stops here instead of reaching what lies beneath.
     bool blocksTouches = false;
 
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
-
     void Draw(Batch& batch, const Placement& placement) override;
 
 protected:

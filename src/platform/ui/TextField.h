@@ -23,8 +23,6 @@ public:
     /// Keeps of `text` what could have been typed.
     void SetText(const std::string& text);
 
-    bool IsFocused() const { return _focused; }
-
 protected:
     void Load(const Fields& fields) override;
     void OnCreate() override { RefreshLook(); }

@@ -12,7 +12,6 @@ public:
     /// Raised on every change, by a click or by `SetIsOn`.
     Signal<bool> onValueChanged;
 
-    bool IsOn() const { return _isOn; }
     void SetIsOn(bool isOn);
     void SetIsOnWithoutNotify(bool isOn);
 

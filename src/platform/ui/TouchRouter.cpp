@@ -42,10 +42,6 @@ std::optional<Vec2> FindWayTo(const HitMap& map, const HitMap::Area& area) {
 
 } // namespace
 
-bool TouchRouter::IsOverUI(Vec2 screenPoint) {
-    return HitMap().At(ToWorld(screenPoint)) != nullptr;
-}
-
 std::vector<TouchRouter::Reachable> TouchRouter::ReachableControls() {
     const HitMap map;
     std::vector<Reachable> reachable;

@@ -22,13 +22,10 @@ public:
 
     /// Whether the current touch went down on the UI. It holds through the frame in which the touch lifts.
     bool TookTouch() const { return _tookTouch; }
-    /// Whether a touch at that point, in pixels from the bottom left, would be stopped by the UI.
-    static bool IsOverUI(Vec2 screenPoint);
     /// Every control that a tap would act on now, back to front.
     static std::vector<Reachable> ReachableControls();
 
-    /// The control touched last, which is the one that takes typing. May be null.
-    Control* Selected() const { return _selected; }
+    /// Makes `control`, which may be null, the one that takes typing.
     void Select(Control* control);
 
     void Poll() override;

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <string_view>
 
+#include "platform/core/Format.h"
 #include "services/settings/BuildInfoSettings.h"
 
 namespace Tolva {
@@ -16,10 +16,8 @@ bool IsNewerThanThisBuild(std::string_view version) {
     version.remove_prefix(separator + 1);
     version = version.substr(0, version.find('_'));
 
-    int build = 0;
-    const char* const end = version.data() + version.size();
-    const auto [stop, error] = std::from_chars(version.data(), end, build);
-    return error == std::errc() && stop == end && BuildInfoSettings::Instance().BundleVersion < build;
+    const std::optional<int> build = Platform::ParseInt(version);
+    return build && BuildInfoSettings::Instance().BundleVersion < *build;
 }
 
 } // namespace

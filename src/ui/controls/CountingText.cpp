@@ -24,7 +24,8 @@ void CountingText::CountTo(int value, float pause) {
     const auto step = [this, from = _shown, value](float progress) {
         Show(static_cast<int>(std::lround(Platform::Lerp<double>(from, value, progress))));
     };
-    Platform::TweenValue(_counting, 0, 1, CountSeconds, step).SetDelay(pause);
+    const Platform::Tween hold = Platform::TweenWait(_counting, pause);
+    hold.Then(Platform::TweenValue(_counting, 0, 1, CountSeconds, step));
 }
 
 void CountingText::Show(int value) {

@@ -16,7 +16,7 @@ void SettingsPopupWidget::Load(const Fields& fields) {
     ClosablePopupWidget::Load(fields);
     fields.Read("quitButton", _quitButton);
     fields.Read("bgmToggle", _bgmToggle);
-    fields.Read("SfxToggle", _SfxToggle);
+    fields.Read("SfxToggle", _sfxToggle);
     fields.Read("userIDText", _userIDText);
     fields.Read("versionText", _versionText);
 }
@@ -24,7 +24,7 @@ void SettingsPopupWidget::Load(const Fields& fields) {
 void SettingsPopupWidget::OnEnter() {
     ClosablePopupWidget::OnEnter();
     _bgmToggle->Set(*this, [](bool isOn) { Global::UserMgr().SetBGM(isOn); });
-    _SfxToggle->Set(*this, [](bool isOn) { Global::UserMgr().SetSFX(isOn); });
+    _sfxToggle->Set(*this, [](bool isOn) { Global::UserMgr().SetSFX(isOn); });
     _quitButton->Set(*this, &Screens::ConfirmQuit);
 }
 
@@ -38,7 +38,7 @@ void SettingsPopupWidget::SetOption() const {
     _userIDText->SetTextKey("string_userid", {user.TryGetUserID().value_or(0)});
     _versionText->SetTextKey("string_ver", {BuildInfoSettings::Instance().BuildVersion});
     _bgmToggle->Toggle->SetIsOnWithoutNotify(user.IsOnBGM());
-    _SfxToggle->Toggle->SetIsOnWithoutNotify(user.IsOnSFX());
+    _sfxToggle->Toggle->SetIsOnWithoutNotify(user.IsOnSFX());
 }
 
 } // namespace Tolva

@@ -21,7 +21,7 @@ private:
 
     Ref<UIModule::UIModuleButton> _quitButton;
     Ref<UIModule::UIModuleToggle> _bgmToggle;
-    Ref<UIModule::UIModuleToggle> _SfxToggle;
+    Ref<UIModule::UIModuleToggle> _sfxToggle;
     Ref<LocalizationText> _userIDText;
     Ref<LocalizationText> _versionText;
 };

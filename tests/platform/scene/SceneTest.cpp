@@ -53,9 +53,9 @@ TEST_F(Scenes, HooksFollowTheLifeOfAnObject) {
     Frames(1);
     EXPECT_EQ(TakeCalls(), (Calls{"a.start", "a.step", "a.frame", "a.late"}));
 
-    runtime.SetPaused(PauseReason::CoveredByAd, true);
+    runtime.SetPaused(PauseReason::CoveredBySdk, true);
     runtime.SetPaused(PauseReason::Background, true);
-    runtime.SetPaused(PauseReason::CoveredByAd, false);
+    runtime.SetPaused(PauseReason::CoveredBySdk, false);
     Frames(3);
     runtime.SetPaused(PauseReason::Background, false);
     EXPECT_EQ(TakeCalls(), (Calls{"a.pause", "a.resume"}));

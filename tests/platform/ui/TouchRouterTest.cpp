@@ -109,9 +109,9 @@ TEST_F(TouchRouterTest, AButtonSquashesAtOnceAndClicksOnlyWhenReleasedOnIt) {
     EXPECT_EQ(calls, Calls{});
 
     button.interactable = true;
-    runtime.SetPaused(PauseReason::CoveredByAd, true);
+    runtime.SetPaused(PauseReason::CoveredBySdk, true);
     EXPECT_EQ(Tap({}), "Ok");
-    runtime.SetPaused(PauseReason::CoveredByAd, false);
+    runtime.SetPaused(PauseReason::CoveredBySdk, false);
 
     Finger(TouchPhase::Began, {});
     object.Destroy();

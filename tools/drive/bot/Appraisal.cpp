@@ -14,18 +14,18 @@
 namespace Tolva::Drive {
 namespace {
 
-constexpr float PLAIN_BLOCK = 1;
-constexpr float GOAL_COLOR = 7;
-constexpr float OBSTACLE_HIT = 6;
-constexpr float GOAL_HIT = 22;
+constexpr float PlainBlock = 1;
+constexpr float GoalColor = 7;
+constexpr float ObstacleHit = 6;
+constexpr float GoalHit = 22;
 /// Per cell that falls when a cell is emptied: deep matches start more cascades.
-constexpr float DEPTH = 0.15F;
+constexpr float Depth = 0.15F;
 /// For a cell right beside a goal piece; it fades with the distance.
-constexpr float NEARNESS = 2;
+constexpr float Nearness = 2;
 
 /// A bring-down piece falls for free, but a step aside takes a swap.
-constexpr int SIDESTEP_COST = 3;
-constexpr int UNREACHABLE = 99;
+constexpr int SidestepCost = 3;
+constexpr int Unreachable = 99;
 
 size_t IndexOf(const BoardCell& cell) {
     return LevelLayout::IndexOf({cell.Col, cell.Row});
@@ -65,7 +65,7 @@ Appraisal::Appraisal(const Board& board)
     : _board(board), _wantsCarpet(IsWanted(CollectData::TileLayered, E_TileLayeredType::CARPET)) {
     for (const BoardCell* const cell : board.Cells()) {
         const int depth = std::max(cell->dropToRouteVertices.maxtopdepthfromgenerator, 0);
-        _placeValue[IndexOf(*cell)] = DEPTH * static_cast<float>(depth);
+        _placeValue[IndexOf(*cell)] = Depth * static_cast<float>(depth);
     }
     MeasureExitDistances();
     RewardClearingTheWay();
@@ -73,15 +73,15 @@ Appraisal::Appraisal(const Board& board)
 }
 
 void Appraisal::MeasureExitDistances() {
-    _exitDistance.fill(UNREACHABLE);
+    _exitDistance.fill(Unreachable);
     for (bool changed = true; changed;) {
         changed = false;
         for (const BoardCell* const cell : _board.Cells()) {
-            int best = cell->isBringdownDestination ? 0 : UNREACHABLE;
+            int best = cell->isBringdownDestination ? 0 : Unreachable;
             for (const BoardCell* const next : cell->listNearBoardCell) {
                 const bool falls = next == cell->dropToRouteVertices.topPrioirtyRouteVertex;
                 if (!falls && !(cell->IsTileOccupiable() && next->IsTileOccupiable())) continue;
-                best = std::min(best, _exitDistance[IndexOf(*next)] + (falls ? 1 : SIDESTEP_COST));
+                best = std::min(best, _exitDistance[IndexOf(*next)] + (falls ? 1 : SidestepCost));
             }
             int& known = _exitDistance[IndexOf(*cell)];
             changed = changed || best < known;
@@ -96,7 +96,7 @@ void Appraisal::RewardClearingTheWay() {
         for (const BoardCell* cell = piece->boardcell; !cell->isBringdownDestination;) {
             const BoardCell* const next = cell->dropToRouteVertices.topPrioirtyRouteVertex;
             if (!next || _exitDistance[IndexOf(*next)] >= _exitDistance[IndexOf(*cell)]) break;
-            _placeValue[IndexOf(*next)] += GOAL_HIT;
+            _placeValue[IndexOf(*next)] += GoalHit;
             cell = next;
         }
     }
@@ -112,7 +112,7 @@ void Appraisal::PullTowardsGoals() {
         for (const BoardCell* const cell : _board.Cells()) {
             const int distance = std::abs(cell->Col - goal->Col) + std::abs(cell->Row - goal->Row);
             float& strongest = pull[IndexOf(*cell)];
-            strongest = std::max(strongest, NEARNESS / static_cast<float>(std::max(distance, 1)));
+            strongest = std::max(strongest, Nearness / static_cast<float>(std::max(distance, 1)));
         }
     }
     std::ranges::transform(_placeValue, pull, _placeValue.begin(), std::plus{});
@@ -121,26 +121,26 @@ void Appraisal::PullTowardsGoals() {
 float Appraisal::BlockHit(const BlockBase& block) const {
     if (block.layered) {
         const bool guardsGoal = block.type != E_Blocktype::NORMAL && IsWanted(block);
-        return IsWanted(*block.layered) || guardsGoal || _wantsCarpet ? GOAL_HIT : OBSTACLE_HIT;
+        return IsWanted(*block.layered) || guardsGoal || _wantsCarpet ? GoalHit : ObstacleHit;
     }
     if (block.type == E_Blocktype::BRINGDOWN) return 0;
-    if (block.type == E_Blocktype::NORMAL) return IsWanted(block) ? GOAL_COLOR : PLAIN_BLOCK;
+    if (block.type == E_Blocktype::NORMAL) return IsWanted(block) ? GoalColor : PlainBlock;
     // A wanted special block must be worth more fired than kept for a combination.
-    if (IsWanted(block)) return block.IsSpecial() ? 4 * GOAL_HIT : GOAL_HIT;
+    if (IsWanted(block)) return block.IsSpecial() ? 4 * GoalHit : GoalHit;
     if (!block.IsObstacle()) return 0;
     // Carpet needs the floor, and a turn without a popped bubble lets them spread.
-    return _wantsCarpet || block.type == E_Blocktype::BUBBLE ? 2 * OBSTACLE_HIT : OBSTACLE_HIT;
+    return _wantsCarpet || block.type == E_Blocktype::BUBBLE ? 2 * ObstacleHit : ObstacleHit;
 }
 
 float Appraisal::FloorHit(const BoardCell& cell) const {
     if (!cell.tile->layered || cell.tile->IsCarpeted()) return 0;
-    return HidesWantedBar(cell) || _wantsCarpet ? GOAL_HIT : 0;
+    return HidesWantedBar(cell) || _wantsCarpet ? GoalHit : 0;
 }
 
 float Appraisal::DirectHit(const BoardCell& cell, bool laysCarpet) const {
     if (!cell.IsTileOccupiable()) return 0;
 
-    float value = laysCarpet && _wantsCarpet && cell.IsCarpetable() ? GOAL_HIT : 0;
+    float value = laysCarpet && _wantsCarpet && cell.IsCarpetable() ? GoalHit : 0;
     if (!cell.block) return value + FloorHit(cell);
     if (cell.block->type == E_Blocktype::BRINGDOWN && !cell.block->layered) return value;
 
@@ -160,11 +160,11 @@ float Appraisal::NearHit(const BoardCell& cell) const {
 float Appraisal::Shift(const BoardCell& from, const BoardCell& to) const {
     if (!from.block || from.block->type != E_Blocktype::BRINGDOWN || !IsWanted(*from.block)) return 0;
     const int gain = _exitDistance[IndexOf(from)] - _exitDistance[IndexOf(to)];
-    return GOAL_HIT * static_cast<float>(std::clamp(gain, -SIDESTEP_COST, SIDESTEP_COST));
+    return GoalHit * static_cast<float>(std::clamp(gain, -SidestepCost, SidestepCost));
 }
 
 float Appraisal::Made(E_Blocktype special) {
-    return IsWanted(CollectData::Block, special) ? 2 * GOAL_HIT : 0;
+    return IsWanted(CollectData::Block, special) ? 2 * GoalHit : 0;
 }
 
 } // namespace Tolva::Drive

@@ -13,11 +13,11 @@ namespace {
 
 using enum E_Blocktype;
 
-constexpr Vec2Int ACROSS{1, 0};
-constexpr Vec2Int UPRIGHT{0, 1};
+constexpr Vec2Int Across{1, 0};
+constexpr Vec2Int Upright{0, 1};
 
 /// The share of its worth that a special block must beat to be fired now rather than kept.
-constexpr float KEEPING = 0.45F;
+constexpr float Keeping = 0.45F;
 
 size_t IndexOf(const BoardCell& cell) {
     return LevelLayout::IndexOf({cell.Col, cell.Row});
@@ -100,8 +100,8 @@ void Forecast::Combine(BoardCell& master, BoardCell& slave, bool laysCarpet) {
     } else {
         const int width = includes(BOMB) ? 1 : 0;
         for (int offset = -width; offset <= width; ++offset) {
-            Sweep(slave.Neighbour(UPRIGHT * offset), ACROSS);
-            Sweep(slave.Neighbour(ACROSS * offset), UPRIGHT);
+            Sweep(slave.Neighbour(Upright * offset), Across);
+            Sweep(slave.Neighbour(Across * offset), Upright);
         }
     }
 }
@@ -129,13 +129,13 @@ void Forecast::HitNeighbours(const BoardCell& cell) {
 
 void Forecast::Spend(BoardCell& cell) {
     _hit.set(IndexOf(cell));
-    _value += _appraisal.DirectHit(cell, _laysCarpet) - KEEPING * Worth(cell.block->type);
+    _value += _appraisal.DirectHit(cell, _laysCarpet) - Keeping * Worth(cell.block->type);
 }
 
 void Forecast::Blast(E_Blocktype kind, BoardCell& origin) {
     switch (kind) {
-        case VERTICAL: Sweep(&origin, UPRIGHT); break;
-        case HORIZONTAL: Sweep(&origin, ACROSS); break;
+        case VERTICAL: Sweep(&origin, Upright); break;
+        case HORIZONTAL: Sweep(&origin, Across); break;
         case BOMB: Area(origin, 2, 3); break;
         case BOOMERANG:
             Area(origin, 1, 1);

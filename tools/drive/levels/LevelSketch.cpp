@@ -24,7 +24,7 @@ struct Word {
     std::string_view token;
 };
 
-constexpr Word WORDS[] = {
+constexpr Word Words[] = {
     {"?", "BA"},      {"1", "BA.C1"},  {"2", "BA.C2"},   {"3", "BA.C3"},   {"4", "BA.C4"},  {"5", "BA.C5"},
     {"P", "BB"},      {"H", "BC"},     {"V", "BD"},      {"B", "BE"},      {"drop", "BF"},  {"box", "BG"},
     {"R", "BH"},      {"wood", "BI"},  {"shield", "BJ"}, {"bubble", "BK"}, {"truck", "BL"}, {"plate", "BM"},
@@ -45,8 +45,8 @@ std::string CellToken(const std::string& cell) {
             continue;
         }
         const std::string name = part.substr(0, part.find('.'));
-        const Word* const word = std::ranges::find(WORDS, name, &Word::name);
-        if (word == std::end(WORDS)) throw std::invalid_argument("unknown part in the cell " + cell);
+        const Word* const word = std::ranges::find(Words, name, &Word::name);
+        if (word == std::end(Words)) throw std::invalid_argument("unknown part in the cell " + cell);
 
         if (word->token.starts_with('.')) {
             tile += word->token;
@@ -76,10 +76,10 @@ std::vector<std::vector<std::string>> ReadRows(std::string picture) {
 /// The word for the piece of `category` whose kind letter `convert` turns into `piece`'s kind.
 template <class Piece, class Kind>
 std::string NameOf(const Piece& piece, char category, Kind (*convert)(char)) {
-    const Word* const word = std::ranges::find_if(WORDS, [&](const Word& candidate) {
+    const Word* const word = std::ranges::find_if(Words, [&](const Word& candidate) {
         return candidate.token[0] == category && convert(candidate.token[1]) == piece.type;
     });
-    std::string name(word == std::end(WORDS) ? "other" : word->name);
+    std::string name(word == std::end(Words) ? "other" : word->name);
     if (name == "?") name = std::to_string(piece.color);
     return piece.health > 1 ? name + ".L" + std::to_string(piece.health) : name;
 }

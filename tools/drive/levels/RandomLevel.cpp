@@ -14,9 +14,9 @@ namespace {
 
 using Platform::Format;
 
-constexpr int GRID = 9;
-constexpr int SMALLEST_SIDE = 5;
-constexpr int MOST_GOALS = 4;
+constexpr int Grid = 9;
+constexpr int SmallestSide = 5;
+constexpr int MostGoals = 4;
 
 /// Something that can be strewn over the board, and the goal that asks for it.
 struct Ingredient {
@@ -25,14 +25,14 @@ struct Ingredient {
     int mostHealth;
 };
 
-constexpr Ingredient BLOCKS[] = {
+constexpr Ingredient Blocks[] = {
     {"V", "BD", 1},      {"H", "BC", 1},      {"B", "BE", 1},     {"P", "BB", 1},
     {"R", "BH", 1},      {"box", "BG", 3},    {"wood", "BI", 5},  {"shield", "BJ", 1},
     {"bubble", "BK", 1}, {"gamcho", "BN", 2}, {"truck", "BL", 1}, {"drop", "BF", 1},
 };
-constexpr Ingredient COVERS[] = {{"ice", "LC", 3}, {"rope", "LA", 3}, {"slime", "LB", 1}};
-constexpr const char* GENERATED[] = {"BJ", "BE", "BD", "BC", "BB", "BH", "BG", "BK", "BF", "LC.L1", "BA.C2"};
-constexpr const char* PRESETS[] = {"TA:BA.C1", "TA:BA.C2", "TA:BE", "TA:BB", "TA:BJ", "TA:BF", "TA", "O"};
+constexpr Ingredient Covers[] = {{"ice", "LC", 3}, {"rope", "LA", 3}, {"slime", "LB", 1}};
+constexpr const char* Generated[] = {"BJ", "BE", "BD", "BC", "BB", "BH", "BG", "BK", "BF", "LC.L1", "BA.C2"};
+constexpr const char* Presets[] = {"TA:BA.C1", "TA:BA.C2", "TA:BE", "TA:BB", "TA:BJ", "TA:BF", "TA", "O"};
 
 struct Cell {
     bool isUsed = true;
@@ -58,7 +58,7 @@ void Append(std::string& list, std::string_view separator, const std::string& it
 class LevelMixer {
 public:
     explicit LevelMixer(std::uint64_t seed)
-        : _random(seed), _width(Between(SMALLEST_SIDE, GRID)), _height(Between(SMALLEST_SIDE, GRID)) {}
+        : _random(seed), _width(Between(SmallestSide, Grid)), _height(Between(SmallestSide, Grid)) {}
 
     LevelSketch Mix() {
         CutShape();
@@ -93,7 +93,7 @@ private:
     Cell& At(Vec2Int at) { return _cells[at.x][at.y]; }
     Vec2Int Anywhere() { return {Between(0, _width - 1), Between(0, _height - 1)}; }
     /// A position as the system and mission texts write it.
-    static std::string Written(Vec2Int at) { return Format("{0}.{1}", at.x, GRID - 1 - at.y); }
+    static std::string Written(Vec2Int at) { return Format("{0}.{1}", at.x, Grid - 1 - at.y); }
 
     std::vector<Vec2Int> Positions() const {
         std::vector<Vec2Int> positions;
@@ -173,7 +173,7 @@ private:
 
     void StrewPieces() {
         for (int kinds = Between(1, 5); kinds > 0; --kinds) {
-            const Ingredient& kind = Pick(BLOCKS);
+            const Ingredient& kind = Pick(Blocks);
             for (int count = Between(1, 5); count > 0; --count) {
                 Cell& cell = At(Anywhere());
                 if (cell.block != "?") continue;
@@ -184,7 +184,7 @@ private:
             _goals.insert(Format("{0}:3", kind.goal));
         }
         for (int kinds = Between(0, 2); kinds > 0; --kinds) {
-            const Ingredient& kind = Pick(COVERS);
+            const Ingredient& kind = Pick(Covers);
             for (int count = Between(1, 7); count > 0; --count) {
                 At(Anywhere()).cover = WithHealth(kind);
             }
@@ -216,13 +216,13 @@ private:
         for (const Vec2Int at : Positions()) {
             if (!At(at).isGenerator) continue;
             if (Chance(12)) {
-                const char* const kind = Pick(GENERATED);
+                const char* const kind = Pick(Generated);
                 Append(_generators, "-", Format("{0}:{1},4,{2}", Written(at), kind, Between(10, 50)));
             }
             if (Chance(8)) {
                 std::string queue;
                 for (int count = Between(1, 4); count > 0; --count) {
-                    Append(queue, "-", Pick(PRESETS));
+                    Append(queue, "-", Pick(Presets));
                 }
                 Append(_presets, ",", Format("{0}:{1}", at.x, queue));
             }
@@ -231,7 +231,7 @@ private:
 
     std::string PickGoals() {
         std::vector<std::string> goals(_goals.begin(), _goals.end());
-        const int count = Between(1, MOST_GOALS);
+        const int count = Between(1, MostGoals);
         while (std::ssize(goals) > count) {
             goals.erase(goals.begin() + Between(0, static_cast<int>(goals.size()) - 1));
         }
@@ -244,9 +244,9 @@ private:
 
     static std::string Draw(const Cell& cell) {
         if (!cell.isUsed) return "#";
-        constexpr std::array DIRECTIONS{"", "E", "N", "W"};
+        constexpr std::array Directions{"", "E", "N", "W"};
         std::string text = cell.isPipe ? "pipe" : cell.block;
-        Append(text, "+", DIRECTIONS.at(static_cast<size_t>(cell.direction)));
+        Append(text, "+", Directions.at(static_cast<size_t>(cell.direction)));
         if (cell.isPipe) return text;
 
         Append(text, "+", cell.cover);
@@ -267,7 +267,7 @@ private:
     Platform::Random _random;
     int _width;
     int _height;
-    std::array<std::array<Cell, GRID>, GRID> _cells;
+    std::array<std::array<Cell, Grid>, Grid> _cells;
     std::set<std::string> _goals;
     std::string _belt;
     std::string _generators;
