@@ -1,5 +1,9 @@
 #include "board/Board.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "board/blocks/BlockBase.h"
 #include "board/level/GameLevelData.h"
 #include "board/systems/BeltSystem.h"
@@ -7,10 +11,6 @@
 #include "board/systems/GoldBarMission.h"
 #include "board/tiles/TileBase.h"
 #include "board/tiles/TileLayeredBase.h"
-
-#include <algorithm>
-#include <cmath>
-#include <iterator>
 
 namespace Tolva {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "board/BoardCell.h"
-#include "board/BoardTypes.h"
-#include "engine/GameEngineConfig.h"
-
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "board/BoardCell.h"
+#include "board/BoardTypes.h"
+#include "engine/GameEngineConfig.h"
 
 namespace Tolva {
 

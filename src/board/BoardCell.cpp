@@ -1,5 +1,7 @@
 #include "board/BoardCell.h"
 
+#include <array>
+
 #include "board/Board.h"
 #include "board/GameBoardManager.h"
 #include "board/blocks/SpecialBlockBase.h"
@@ -8,8 +10,6 @@
 #include "board/tiles/PipeTile.h"
 #include "board/tiles/TileLayeredBase.h"
 #include "engine/GameState.h"
-
-#include <array>
 
 namespace Tolva {
 namespace {

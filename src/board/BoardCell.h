@@ -1,5 +1,12 @@
 #pragma once
 
+#include <forward_list>
+#include <functional>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
 #include "board/BoardCellCollider.h"
 #include "board/BoardCellRouteVertices.h"
 #include "board/BoardTypes.h"
@@ -7,13 +14,6 @@
 #include "board/level/BoardCellData.h"
 #include "board/objects/ObjectSkin.h"
 #include "framework/Prelude.h"
-
-#include <forward_list>
-#include <functional>
-#include <optional>
-#include <span>
-#include <variant>
-#include <vector>
 
 namespace Tolva {
 

@@ -1,5 +1,8 @@
 // How a Board is built from its level, and taken down again.
 
+#include <algorithm>
+#include <array>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "board/level/GameLevelData.h"
@@ -11,9 +14,6 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "platform/scene/SceneObject.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Tolva {
 namespace {

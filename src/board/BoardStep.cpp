@@ -1,5 +1,7 @@
 // What a Board does during play: its queues, its turn hooks and its answers to pops.
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/DropTarget.h"
 #include "board/blocks/BubbleBlock.h"
@@ -12,8 +14,6 @@
 #include "engine/MatchUtil.h"
 #include "framework/util/TolvaUtils.h"
 #include "skills/GameSkillManager.h"
-
-#include <algorithm>
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <optional>
 #include <string_view>
+
+#include "framework/Prelude.h"
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #include "board/DropTarget.h"
 
+#include <span>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
-
-#include <span>
 
 namespace Tolva::BoardUtil {
 namespace {

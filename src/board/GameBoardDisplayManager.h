@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "framework/Prelude.h"
 #include "framework/Singleton.h"
-
-#include <array>
 
 namespace Tolva {
 

@@ -1,5 +1,8 @@
 #include "board/GameBoardManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "board/blocks/BigPlateBlock.h"
 #include "board/blocks/BringdownBlock.h"
 #include "board/blocks/BubbleBlock.h"
@@ -17,9 +20,6 @@
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "platform/core/Random.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace Tolva {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "board/BoardTypes.h"
-#include "board/level/GameBoardObjectParameter.h"
-#include "framework/Singleton.h"
-
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "board/BoardTypes.h"
+#include "board/level/GameBoardObjectParameter.h"
+#include "framework/Singleton.h"
 
 namespace Tolva {
 

@@ -1,5 +1,7 @@
 // Where a homing plane flies: the ranking of a BoardCell, and the Board's choice among them.
 
+#include <optional>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "board/systems/GoldBar.h"
@@ -7,8 +9,6 @@
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "framework/util/TolvaUtils.h"
-
-#include <optional>
 
 namespace Tolva {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <memory>
 #include <string_view>
+
+#include "framework/Prelude.h"
 
 namespace Tolva::Platform {
 class Sprite;

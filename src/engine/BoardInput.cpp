@@ -1,5 +1,7 @@
 #include "engine/BoardInput.h"
 
+#include <cstdlib>
+
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/GameBoardDisplayManager.h"
@@ -13,8 +15,6 @@
 #include "platform/core/Input.h"
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/Camera.h"
-
-#include <cstdlib>
 
 namespace Tolva {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/MatchInfo.h"
-
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/MatchInfo.h"
 
 namespace Tolva {
 

@@ -1,10 +1,9 @@
 // The match search, and the recolouring that keeps a new board free of matches.
-#include "engine/BoardUtil.h"
-
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
 #include "board/level/GameLevelData.h"
+#include "engine/BoardUtil.h"
 #include "engine/GameState.h"
 #include "framework/util/TolvaUtils.h"
 

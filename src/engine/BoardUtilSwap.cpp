@@ -1,14 +1,13 @@
 // Swap tests, and the swaps that the player makes.
-#include "engine/BoardUtil.h"
+#include <algorithm>
 
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
 #include "board/blocks/ToyBallBlock.h"
+#include "engine/BoardUtil.h"
 #include "engine/GameEngine.h"
 #include "engine/GameEngineConfig.h"
-
-#include <algorithm>
 
 namespace Tolva::BoardUtil {
 namespace {

@@ -1,15 +1,15 @@
 #include "engine/CollectData.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "board/level/BoardCellData.h"
 #include "board/level/LevelText.h"
 #include "board/objects/Properties.h"
 #include "engine/GameState.h"
 #include "platform/core/Format.h"
 #include "presentation/goals/IconBinder.h"
-
-#include <algorithm>
-#include <optional>
-#include <vector>
 
 namespace Tolva {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "framework/Prelude.h"
 
 namespace Tolva::Platform {
 class Sprite;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/BoardInput.h"
 #include "engine/E_EngineState.h"
 #include "engine/HintModule.h"
 #include "framework/Prelude.h"
-
-#include <memory>
 
 namespace Tolva::BroadCast {
 class IBroadcast;

@@ -1,10 +1,9 @@
 // What the player can do: swaps, combinations, double taps, items and the finale tap.
-#include "engine/GameEngine.h"
-
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
 #include "engine/BoardUtil.h"
+#include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "engine/SwappableCells.h"
 #include "framework/Global.h"

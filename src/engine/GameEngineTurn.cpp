@@ -5,10 +5,9 @@
 //          SHOWINGCOMBOTOASTEFFECT, APPLYBOOSTER; an item turn joins at OBSTACELTURN
 //   win    PREFINALE, FINALE, POSTFINALE, END
 //   loss   OUTOFMOVE or SHOWINGNOPOSSIBLEMOVESLIDE, END
-#include "engine/GameEngine.h"
-
 #include "board/Board.h"
 #include "board/GameBoardManager.h"
+#include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "engine/PowerUpSlotData.h"
 #include "engine/shuffle/ShuffleUtil.h"

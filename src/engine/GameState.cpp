@@ -1,5 +1,7 @@
 #include "engine/GameState.h"
 
+#include <algorithm>
+
 #include "board/blocks/BlockBase.h"
 #include "board/covers/BlockLayeredBase.h"
 #include "board/level/GameLevelData.h"
@@ -14,8 +16,6 @@
 #include "framework/util/TolvaUtils.h"
 #include "platform/core/Random.h"
 #include "presentation/overlay/GameSceneEffectManager.h"
-
-#include <algorithm>
 
 namespace Tolva {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/Prelude.h"
-#include "framework/Singleton.h"
-
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "framework/Prelude.h"
+#include "framework/Singleton.h"
 
 namespace Tolva {
 

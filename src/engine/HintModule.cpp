@@ -1,5 +1,7 @@
 #include "engine/HintModule.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
@@ -7,8 +9,6 @@
 #include "engine/SwappableCells.h"
 #include "framework/util/TolvaUtils.h"
 #include "skills/BlockChanges.h"
-
-#include <algorithm>
 
 namespace Tolva {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/MatchInfo.h"
-
 #include <optional>
 #include <vector>
+
+#include "engine/MatchInfo.h"
 
 namespace Tolva {
 

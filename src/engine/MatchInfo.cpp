@@ -1,9 +1,9 @@
 #include "engine/MatchInfo.h"
 
+#include <algorithm>
+
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
-
-#include <algorithm>
 
 namespace Tolva {
 namespace {

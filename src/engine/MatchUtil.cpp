@@ -1,5 +1,8 @@
 #include "engine/MatchUtil.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/BoardCell.h"
 #include "board/GameBoardManager.h"
 #include "board/blocks/BlockBase.h"
@@ -9,9 +12,6 @@
 #include "framework/Global.h"
 #include "framework/sound/SoundManager.h"
 #include "presentation/effects/GameEffectManager.h"
-
-#include <algorithm>
-#include <string>
 
 namespace Tolva::MatchUtil {
 namespace {

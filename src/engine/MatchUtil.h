@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "board/BoardTypes.h"
 #include "engine/MatchInfo.h"
-
-#include <optional>
 
 /// Turns a found match into pops, a special block, combo and score.
 namespace Tolva::MatchUtil {

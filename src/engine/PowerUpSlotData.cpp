@@ -1,8 +1,8 @@
 #include "engine/PowerUpSlotData.h"
 
-#include "board/BoardTypes.h"
-
 #include <algorithm>
+
+#include "board/BoardTypes.h"
 
 namespace Tolva {
 

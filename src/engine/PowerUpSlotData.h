@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <array>
 #include <string>
+
+#include "framework/Prelude.h"
 
 namespace Tolva {
 

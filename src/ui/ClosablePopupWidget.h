@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/widget/WidgetBase.h"
-
 #include <vector>
+
+#include "framework/widget/WidgetBase.h"
 
 namespace Tolva {
 

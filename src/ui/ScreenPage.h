@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "framework/Global.h"
 #include "framework/page/PageBase.h"
 #include "framework/widget/WidgetManager.h"
-
-#include <string>
 
 namespace Tolva {
 

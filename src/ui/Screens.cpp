@@ -1,5 +1,8 @@
 #include "ui/Screens.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/Constants.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
@@ -10,9 +13,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/FirebaseManager.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Tolva::Screens {
 

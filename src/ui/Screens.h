@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <string>
 #include <string_view>
+
+#include "framework/Prelude.h"
 
 /// Small steps that several screens take.
 namespace Tolva::Screens {

@@ -1,11 +1,10 @@
-#include "board/level/LevelFile.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "board/level/GameLevelData.h"
+#include "board/level/LevelFile.h"
 
 namespace Tolva {
 namespace {

@@ -1,5 +1,4 @@
 #include "board/objects/ObjectSkin.h"
-
 #include "support/GameTest.h"
 
 namespace Tolva::Testing {

@@ -1,9 +1,9 @@
+#include <set>
+
 #include "board/BoardTest.h"
 #include "board/systems/Generator.h"
 #include "board/tiles/TileBase.h"
 #include "platform/core/Random.h"
-
-#include <set>
 
 namespace Tolva::Testing {
 namespace {

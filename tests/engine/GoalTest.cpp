@@ -1,10 +1,10 @@
+#include <map>
+
 #include "board/BoardTypes.h"
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "platform/core/Random.h"
 #include "support/BoardGame.h"
-
-#include <map>
 
 namespace Tolva::Testing {
 namespace {

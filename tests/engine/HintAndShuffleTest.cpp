@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "engine/BoardUtil.h"
@@ -6,8 +8,6 @@
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "support/BoardGame.h"
-
-#include <algorithm>
 
 namespace Tolva::Testing {
 namespace {

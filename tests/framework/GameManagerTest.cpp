@@ -1,7 +1,6 @@
-#include "framework/GameManager.h"
-
 #include "drive/levels/LevelSketch.h"
 #include "engine/GameState.h"
+#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
 #include "framework/pool/IngameObjectPoolManager.h"

@@ -1,15 +1,15 @@
 #include "support/BoardGame.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
 #include "board/Board.h"
 #include "engine/CollectData.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace Tolva::Testing {
 namespace {

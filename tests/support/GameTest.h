@@ -1,8 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
+
 #include <optional>
 
 #include "common/ErrorWatch.h"

@@ -5,12 +5,11 @@
 #include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "ui/ScreenTest.h"
 #include "ui/Screens.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialPopupWidget.h"
-
-#include "platform/ui/Button.h"
 
 namespace Tolva::Testing {
 namespace {

@@ -1,12 +1,12 @@
 #include "abuse/Kills.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
 #include "abuse/Dice.h"
 #include "abuse/Fault.h"

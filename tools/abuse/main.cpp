@@ -1,10 +1,10 @@
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "abuse/BotGames.h"
 #include "abuse/Kills.h"

@@ -1,5 +1,11 @@
 #include "bench/Difficulty.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "data/tables/GameDataManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
@@ -8,12 +14,6 @@
 #include "engine/GameState.h"
 #include "framework/Global.h"
 #include "platform/core/Random.h"
-
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace Tolva::Bench {
 namespace {

@@ -1,12 +1,12 @@
-#include "bench/Difficulty.h"
-#include "bench/speed/Scenarios.h"
-#include "bench/speed/Speed.h"
-#include "common/CommandLine.h"
-
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <iostream>
+
+#include "bench/Difficulty.h"
+#include "bench/speed/Scenarios.h"
+#include "bench/speed/Speed.h"
+#include "common/CommandLine.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include <cstdlib>
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 #include "Files.h"
 #include "Steps.h"

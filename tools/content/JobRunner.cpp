@@ -1,8 +1,9 @@
 #include "JobRunner.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "Files.h"

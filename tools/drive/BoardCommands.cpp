@@ -1,5 +1,7 @@
 #include "drive/BoardCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
 #include "drive/levels/LevelSketch.h"
@@ -7,8 +9,6 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Tolva::Drive::BoardCommands {
 namespace {

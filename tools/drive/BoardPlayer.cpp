@@ -1,5 +1,7 @@
 #include "drive/BoardPlayer.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "drive/BoardReport.h"
 #include "drive/Driver.h"
@@ -17,8 +19,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
-
-#include <algorithm>
 
 namespace Tolva::Drive {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "drive/bot/Bot.h"
-#include "engine/E_EngineState.h"
-#include "platform/core/Input.h"
-
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+
+#include "drive/bot/Bot.h"
+#include "engine/E_EngineState.h"
+#include "platform/core/Input.h"
 
 namespace Tolva {
 class GameEngine;

@@ -1,5 +1,10 @@
 #include "drive/BoardReport.h"
 
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+
 #include "board/Board.h"
 #include "board/GameBoardManager.h"
 #include "board/blocks/BlockBase.h"
@@ -11,11 +16,6 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "platform/core/Format.h"
-
-#include <nlohmann/json.hpp>
-
-#include <array>
-#include <cmath>
 
 namespace Tolva::Drive {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Json.h"
-
 #include <optional>
 #include <string>
+
+#include "platform/core/Json.h"
 
 namespace Tolva {
 class Board;

@@ -1,8 +1,9 @@
 #include "drive/Commands.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "data/user/SecurityAsist.h"
 #include "data/user/UserManager.h"

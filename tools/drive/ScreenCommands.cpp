@@ -1,8 +1,9 @@
 #include "drive/ScreenCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <span>
 
 #include "data/tables/GameDataManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/blocks/Obstacles.h"
-
 #include <array>
 #include <vector>
+
+#include "board/blocks/Obstacles.h"
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "board/blocks/BlockState.h"
 #include "board/objects/BoardPiece.h"
-
-#include <vector>
 
 namespace Tolva {
 

@@ -1,11 +1,11 @@
 // A block's moving state: falls, bounces, moves to a point, and the fade that goes with them.
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/Board.h"
 #include "board/DropTarget.h"
 #include "board/blocks/BlockBase.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Tolva {
 namespace {

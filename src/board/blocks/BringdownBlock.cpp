@@ -1,10 +1,10 @@
 #include "board/blocks/BringdownBlock.h"
 
+#include <array>
+
 #include "board/BoardCell.h"
 #include "board/covers/BlockLayeredBase.h"
 #include "engine/GameState.h"
-
-#include <array>
 
 namespace Tolva {
 namespace {

@@ -1,10 +1,10 @@
 #include "board/blocks/BubbleBlock.h"
 
+#include <algorithm>
+
 #include "board/BoardCell.h"
 #include "board/GameBoardManager.h"
 #include "framework/util/TolvaUtils.h"
-
-#include <algorithm>
 
 namespace Tolva {
 namespace {

@@ -1,10 +1,10 @@
 #include "board/blocks/JackInTheBoxBlock.h"
 
+#include <bitset>
+
 #include "board/Board.h"
 #include "board/GameBoardManager.h"
 #include "board/level/LevelLayout.h"
-
-#include <bitset>
 
 namespace Tolva {
 namespace {

@@ -1,11 +1,11 @@
 #include "board/blocks/NormalBlock.h"
 
+#include <array>
+
 #include "board/BoardCell.h"
 #include "engine/GameState.h"
 #include "platform/scene/SceneObject.h"
 #include "presentation/effects/GameEffectManager.h"
-
-#include <array>
 
 namespace Tolva {
 namespace {

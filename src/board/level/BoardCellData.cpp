@@ -1,9 +1,9 @@
 #include "board/level/BoardCellData.h"
 
+#include <initializer_list>
+
 #include "board/level/LevelText.h"
 #include "board/level/ObjectToken.h"
-
-#include <initializer_list>
 
 namespace Tolva {
 namespace {

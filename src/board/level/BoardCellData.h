@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "board/BoardTypes.h"
 #include "board/DropDirection.h"
 #include "board/level/GameBoardObjectParameter.h"
-
-#include <string_view>
 
 namespace Tolva {
 

@@ -1,12 +1,12 @@
 #include "board/level/GameLevelData.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "board/level/LevelText.h"
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "platform/core/Format.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace Tolva {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "board/level/LevelLayout.h"
-#include "board/level/PacketGameInfo.h"
-
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "board/level/LevelLayout.h"
+#include "board/level/PacketGameInfo.h"
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #include "board/level/LevelFile.h"
 
+#include <utility>
+
 #include "board/level/LevelText.h"
 #include "data/JsonRecord.h"
-
-#include <utility>
 
 namespace Tolva {
 namespace {

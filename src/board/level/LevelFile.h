@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/level/PacketGameInfo.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "board/level/PacketGameInfo.h"
 
 namespace Tolva {
 

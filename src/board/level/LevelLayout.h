@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/level/BoardCellData.h"
-#include "engine/GameEngineConfig.h"
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include "board/level/BoardCellData.h"
+#include "engine/GameEngineConfig.h"
 
 namespace Tolva {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/Prelude.h"
 
 namespace Tolva {
 

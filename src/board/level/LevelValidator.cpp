@@ -1,12 +1,12 @@
 // The parsers refuse what breaks the grammar. This file refuses what reads well but cannot be played.
 
+#include <bitset>
+
 #include "board/blocks/BigPlateBlock.h"
 #include "board/level/GameLevelData.h"
 #include "board/level/LevelFile.h"
 #include "board/level/LevelText.h"
 #include "platform/core/Format.h"
-
-#include <bitset>
 
 namespace Tolva {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/level/GameBoardObjectParameter.h"
-
 #include <string_view>
+
+#include "board/level/GameBoardObjectParameter.h"
 
 namespace Tolva {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "board/level/GameBoardObjectParameter.h"
 #include "board/objects/ObjectSkin.h"
 #include "board/objects/Properties.h"
 #include "engine/GameEngineConfig.h"
 #include "framework/Prelude.h"
-
-#include <string_view>
 
 namespace Tolva {
 

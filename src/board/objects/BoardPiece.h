@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/objects/AbstractGameBoardObject.h"
-
 #include <string>
+
+#include "board/objects/AbstractGameBoardObject.h"
 
 namespace Tolva {
 

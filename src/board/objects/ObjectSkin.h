@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/GameBoardDisplayManager.h"
-#include "framework/Prelude.h"
-
 #include <functional>
 #include <string_view>
+
+#include "board/GameBoardDisplayManager.h"
+#include "framework/Prelude.h"
 
 namespace Tolva::Platform {
 class Animator;

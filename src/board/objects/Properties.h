@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/BoardTypes.h"
-
 #include <string_view>
+
+#include "board/BoardTypes.h"
 
 namespace Tolva {
 

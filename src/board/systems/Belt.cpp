@@ -1,5 +1,8 @@
 #include "board/systems/Belt.h"
 
+#include <algorithm>
+#include <array>
+
 #include "board/Board.h"
 #include "board/GameBoardDisplayManager.h"
 #include "board/blocks/BlockBase.h"
@@ -9,9 +12,6 @@
 #include "framework/resource/ResourceUnits.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Tolva {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/systems/Belt.h"
-
 #include <span>
 #include <vector>
+
+#include "board/systems/Belt.h"
 
 namespace Tolva {
 

@@ -1,5 +1,8 @@
 #include "board/systems/Generator.h"
 
+#include <algorithm>
+#include <array>
+
 #include "board/Board.h"
 #include "board/GameBoardManager.h"
 #include "board/blocks/BlockBase.h"
@@ -7,9 +10,6 @@
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "presentation/goals/IconBinder.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Tolva {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/level/LevelLayout.h"
-#include "board/objects/ObjectSkin.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "board/level/LevelLayout.h"
+#include "board/objects/ObjectSkin.h"
 
 namespace Tolva::Platform {
 class Sprite;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/systems/Generator.h"
-
 #include <deque>
 #include <span>
+
+#include "board/systems/Generator.h"
 
 namespace Tolva {
 

@@ -1,12 +1,12 @@
 #include "board/systems/GoldBar.h"
 
+#include <algorithm>
+#include <array>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "board/tiles/TileBase.h"
 #include "platform/core/Format.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Tolva {
 namespace {

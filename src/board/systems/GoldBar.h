@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "board/BoardTypes.h"
 #include "board/objects/ObjectSkin.h"
 #include "board/objects/Properties.h"
 #include "framework/Prelude.h"
-
-#include <vector>
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/systems/GoldBar.h"
-
 #include <deque>
 #include <span>
+
+#include "board/systems/GoldBar.h"
 
 namespace Tolva {
 

@@ -1,13 +1,13 @@
 #include "engine/shuffle/ShuffleSearch.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
 #include "engine/BoardUtil.h"
 #include "framework/util/TolvaUtils.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace Tolva {
 namespace {

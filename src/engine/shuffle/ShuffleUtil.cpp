@@ -1,5 +1,7 @@
 #include "engine/shuffle/ShuffleUtil.h"
 
+#include <cmath>
+
 #include "board/Board.h"
 #include "board/BoardCell.h"
 #include "board/blocks/BlockBase.h"
@@ -7,8 +9,6 @@
 #include "engine/GameEngineConfig.h"
 #include "engine/SwappableCells.h"
 #include "engine/shuffle/ShuffleSearch.h"
-
-#include <cmath>
 
 namespace Tolva::ShuffleUtil {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/localization/LocalizationType.h"
-#include "framework/bus/Broadcast.h"
-
 #include <string>
 #include <utility>
+
+#include "data/localization/LocalizationType.h"
+#include "framework/bus/Broadcast.h"
 
 namespace Tolva {
 

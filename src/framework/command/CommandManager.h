@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "framework/Prelude.h"
 
 namespace Tolva::Lib::Pattern {
 

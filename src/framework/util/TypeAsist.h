@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "data/localization/LocalizationType.h"
 #include "data/user/DataKeyType.h"
 #include "framework/page/PageType.h"
 #include "framework/sound/SoundTypes.h"
-
-#include <string>
 
 /// The texts of the framework's enumerations. A value that is no member gives its number.
 namespace Tolva::TypeAsist {

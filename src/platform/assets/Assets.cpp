@@ -1,7 +1,8 @@
 #include "platform/assets/Assets.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"

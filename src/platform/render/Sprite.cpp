@@ -1,7 +1,8 @@
 #include "platform/render/Sprite.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
+
+#include <array>
 #include <unordered_map>
 
 #include "platform/render/AtlasPage.h"

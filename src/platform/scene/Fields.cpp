@@ -1,7 +1,8 @@
 #include "platform/scene/Fields.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
+
+#include <charconv>
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

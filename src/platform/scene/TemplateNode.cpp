@@ -1,7 +1,8 @@
 #include "platform/scene/TemplateNode.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"

@@ -1,7 +1,8 @@
 #include "platform/standin/SdkJournal.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include "platform/core/Files.h"
 

@@ -1,7 +1,8 @@
 #include "platform/standin/StandInAds.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include "platform/scene/SceneObject.h"
 #include "platform/standin/SdkJournal.h"

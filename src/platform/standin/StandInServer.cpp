@@ -1,7 +1,8 @@
 #include "platform/standin/StandInServer.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace Tolva::Platform {
 namespace {

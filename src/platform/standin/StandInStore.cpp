@@ -1,10 +1,10 @@
 #include "platform/standin/StandInStore.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "platform/standin/SdkJournal.h"
 

@@ -1,5 +1,7 @@
 #include "presentation/hud/IngamePage.h"
 
+#include <array>
+
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "presentation/EffectPools.h"
@@ -10,8 +12,6 @@
 #include "ui/shop/CoinShopPopupWidget.h"
 #include "ui/shop/LifePopupWidget.h"
 #include "ui/tutorial/TutorialManager.h"
-
-#include <array>
 
 namespace Tolva {
 

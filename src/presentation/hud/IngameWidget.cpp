@@ -1,5 +1,7 @@
 #include "presentation/hud/IngameWidget.h"
 
+#include <algorithm>
+
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "engine/GameState.h"
@@ -16,8 +18,6 @@
 #include "ui/Offers.h"
 #include "ui/controls/UIModuleButton.h"
 #include "ui/level/GoalIconRow.h"
-
-#include <algorithm>
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "data/ItemTypes.h"
 #include "framework/Prelude.h"
-
-#include <vector>
 
 namespace Tolva {
 

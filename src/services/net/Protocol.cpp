@@ -1,9 +1,9 @@
 #include "services/net/Protocol.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <concepts>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/net/HttpClient.h"

@@ -1,10 +1,10 @@
 #include "ui/controls/CountingText.h"
 
-#include "platform/anim/Tween.h"
-#include "platform/ui/Text.h"
-
 #include <cmath>
 #include <string>
+
+#include "platform/anim/Tween.h"
+#include "platform/ui/Text.h"
 
 namespace Tolva {
 

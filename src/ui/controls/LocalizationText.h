@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/localization/LocalizationType.h"
 #include "framework/bus/BroadcastHandler.h"
 #include "platform/core/Format.h"
-
-#include <string>
-#include <vector>
 
 namespace Tolva::Platform {
 class Text;

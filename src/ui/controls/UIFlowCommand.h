@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/command/CommandManager.h"
-#include "framework/widget/WidgetBase.h"
-
 #include <memory>
 #include <string>
+
+#include "framework/command/CommandManager.h"
+#include "framework/widget/WidgetBase.h"
 
 namespace Tolva::UIModule {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
+
 #include "framework/Prelude.h"
 #include "framework/sound/SoundTypes.h"
 #include "ui/controls/UIModule.h"
-
-#include <concepts>
-#include <functional>
 
 namespace Tolva::Platform {
 class Button;

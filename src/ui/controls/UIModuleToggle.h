@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/Prelude.h"
 #include "framework/sound/SoundTypes.h"
 #include "ui/controls/UIModule.h"
-
-#include <functional>
 
 namespace Tolva::Platform {
 class Toggle;

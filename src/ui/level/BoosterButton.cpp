@@ -1,5 +1,7 @@
 #include "ui/level/BoosterButton.h"
 
+#include <string>
+
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "engine/GameState.h"
@@ -10,8 +12,6 @@
 #include "services/analytics/ThirdPartyAdapter.h"
 #include "ui/Offers.h"
 #include "ui/controls/UIModuleButton.h"
-
-#include <string>
 
 namespace Tolva {
 

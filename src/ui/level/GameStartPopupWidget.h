@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/widget/WidgetBase.h"
-
 #include <string>
 #include <vector>
+
+#include "framework/widget/WidgetBase.h"
 
 namespace Tolva {
 

@@ -1,5 +1,8 @@
 #include "ui/lobby/LobbyPage.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/tables/GameDataManager.h"
 #include "framework/Constants.h"
 #include "framework/bus/Messages.h"
@@ -7,9 +10,6 @@
 #include "ui/Screens.h"
 #include "ui/shop/CoinShopPopupWidget.h"
 #include "ui/shop/LifePopupWidget.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Tolva {
 

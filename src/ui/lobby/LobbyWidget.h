@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "data/tables/TableRows.h"
 #include "framework/widget/WidgetBase.h"
-
-#include <array>
 
 namespace Tolva {
 

@@ -1,5 +1,7 @@
 #include "ui/lobby/StageProgress.h"
 
+#include <algorithm>
+
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "framework/GameManager.h"
@@ -7,8 +9,6 @@
 #include "platform/anim/Tween.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
-
-#include <algorithm>
 
 namespace Tolva {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <optional>
+
+#include "framework/Prelude.h"
 
 namespace Tolva {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/scroll/ScrollItem.h"
-#include "ui/scroll/ScrollPattern.h"
-
 #include <any>
 #include <memory>
 #include <vector>
+
+#include "ui/scroll/ScrollItem.h"
+#include "ui/scroll/ScrollPattern.h"
 
 namespace Tolva::UIModule {
 

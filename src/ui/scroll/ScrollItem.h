@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <any>
 #include <cstdint>
+
+#include "framework/Prelude.h"
 
 namespace Tolva::Platform {
 class RectTransform;

@@ -1,9 +1,9 @@
 #include "ui/scroll/ScrollPattern.h"
 
-#include "platform/ui/ScrollRect.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ui/ScrollRect.h"
 
 namespace Tolva::UIModule {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <memory>
+
+#include "framework/Prelude.h"
 
 namespace Tolva::Platform {
 class RectTransform;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/scroll/CellRecycler.h"
-
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "ui/scroll/CellRecycler.h"
 
 namespace Tolva::UIModule {
 

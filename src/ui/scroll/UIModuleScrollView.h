@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "platform/ui/ScrollRect.h"
 #include "ui/controls/UIModule.h"
 #include "ui/scroll/ScrollViewController.h"
-
-#include <memory>
-#include <utility>
 
 namespace Tolva::UIModule {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "data/ItemTypes.h"
 #include "data/tables/TableRows.h"
 #include "framework/NetResult.h"
 #include "ui/ClosablePopupWidget.h"
-
-#include <vector>
 
 namespace Tolva {
 

@@ -1,5 +1,7 @@
 #include "ui/shop/CoinShopPopupWidget.h"
 
+#include <algorithm>
+
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
@@ -10,8 +12,6 @@
 #include "ui/controls/UIModuleButton.h"
 #include "ui/shop/CurrencyViews.h"
 #include "ui/shop/IAPItem.h"
-
-#include <algorithm>
 
 namespace Tolva {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "data/tables/TableRows.h"
 #include "ui/ClosablePopupWidget.h"
-
-#include <vector>
 
 namespace Tolva {
 

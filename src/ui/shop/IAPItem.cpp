@@ -1,5 +1,9 @@
 #include "ui/shop/IAPItem.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "framework/Constants.h"
@@ -12,10 +16,6 @@
 #include "ui/controls/LocalizationText.h"
 #include "ui/controls/UIModuleButton.h"
 #include "ui/shop/EffShopClamWidget.h"
-
-#include <fmt/format.h>
-
-#include <array>
 
 namespace Tolva {
 

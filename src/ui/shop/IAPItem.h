@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "data/tables/TableRows.h"
 #include "framework/NetResult.h"
 #include "framework/Prelude.h"
-
-#include <string_view>
-#include <vector>
 
 namespace Tolva {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
 #include <string>
+
+#include "framework/Prelude.h"
 
 namespace Tolva {
 

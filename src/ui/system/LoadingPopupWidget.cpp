@@ -1,10 +1,10 @@
 #include "ui/system/LoadingPopupWidget.h"
 
+#include <array>
+
 #include "framework/Constants.h"
 #include "framework/util/TolvaUtils.h"
 #include "platform/scene/SceneObject.h"
-
-#include <array>
 
 namespace Tolva {
 

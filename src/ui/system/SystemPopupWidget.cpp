@@ -1,10 +1,10 @@
 #include "ui/system/SystemPopupWidget.h"
 
+#include <utility>
+
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/LocalizationText.h"
 #include "ui/controls/UIModuleButton.h"
-
-#include <utility>
 
 namespace Tolva {
 

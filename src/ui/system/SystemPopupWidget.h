@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/widget/WidgetManager.h"
-
 #include <string>
+
+#include "framework/widget/WidgetManager.h"
 
 namespace Tolva {
 

@@ -1,6 +1,5 @@
-#include "platform/content/ContentTool.h"
-
 #include "platform/RuntimeTest.h"
+#include "platform/content/ContentTool.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Sprite.h"
 

@@ -1,10 +1,9 @@
-#include "platform/net/CurlHttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "common/LoopbackServer.h"
+#include "platform/net/CurlHttpClient.h"
 
 namespace Tolva::Platform {
 namespace {

@@ -1,8 +1,7 @@
-#include "platform/render/AtlasCache.h"
-
 #include <zstd.h>
 
 #include "platform/RuntimeTest.h"
+#include "platform/render/AtlasCache.h"
 #include "platform/render/NullDisplay.h"
 #include "platform/render/Sprite.h"
 

@@ -1,11 +1,10 @@
-#include "platform/render/SceneRenderer.h"
-
 #include <stb/stb_image.h>
 
 #include "platform/Presentation.h"
 #include "platform/RuntimeTest.h"
 #include "platform/content/ContentTool.h"
 #include "platform/render/NullDisplay.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/Camera.h"
 
 namespace Tolva::Platform {

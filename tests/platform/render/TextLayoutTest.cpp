@@ -1,9 +1,8 @@
-#include "platform/render/text/TextLayout.h"
-
 #include <utf8cpp/utf8.h>
 
 #include "platform/RuntimeTest.h"
 #include "platform/render/Font.h"
+#include "platform/render/text/TextLayout.h"
 
 namespace Tolva::Platform {
 namespace {

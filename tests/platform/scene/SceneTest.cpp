@@ -1,9 +1,8 @@
-#include "platform/scene/Scene.h"
-
 #include "platform/RuntimeTest.h"
 #include "platform/scene/BoxCollider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Scene.h"
 
 namespace Tolva::Platform {
 namespace {

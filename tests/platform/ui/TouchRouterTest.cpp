@@ -1,5 +1,3 @@
-#include "platform/ui/TouchRouter.h"
-
 #include "platform/RuntimeTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -8,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/TouchRouter.h"
 
 namespace Tolva::Platform {
 namespace {

@@ -1,7 +1,8 @@
 #include "abuse/fuzz/JsonMutation.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
+
+#include <array>
 #include <vector>
 
 #include "abuse/Dice.h"

@@ -1,7 +1,8 @@
 #include "abuse/play/Auditor.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"

@@ -1,9 +1,9 @@
 #include "abuse/play/Visit.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "abuse/Fault.h"
 #include "abuse/play/Auditor.h"

@@ -1,8 +1,9 @@
 #include "bench/speed/Tourist.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <span>
 
 #include "drive/Driver.h"

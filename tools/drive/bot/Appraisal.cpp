@@ -1,5 +1,8 @@
 #include "drive/bot/Appraisal.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "board/covers/BlockLayeredBase.h"
@@ -7,9 +10,6 @@
 #include "board/tiles/TileLayeredBase.h"
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace Tolva::Drive {
 namespace {

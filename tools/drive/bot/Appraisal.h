@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/level/LevelLayout.h"
-
 #include <array>
+
+#include "board/level/LevelLayout.h"
 
 namespace Tolva {
 class BlockBase;

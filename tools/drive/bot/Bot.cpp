@@ -1,5 +1,7 @@
 #include "drive/bot/Bot.h"
 
+#include <utility>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "drive/bot/Appraisal.h"
@@ -7,8 +9,6 @@
 #include "engine/BoardUtil.h"
 #include "engine/GameState.h"
 #include "engine/SwappableCells.h"
-
-#include <utility>
 
 namespace Tolva::Drive {
 namespace {

@@ -1,12 +1,12 @@
 #include "drive/bot/Forecast.h"
 
+#include <cstdlib>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "drive/bot/Appraisal.h"
 #include "engine/BoardUtil.h"
 #include "engine/MatchUtil.h"
-
-#include <cstdlib>
 
 namespace Tolva::Drive {
 namespace {

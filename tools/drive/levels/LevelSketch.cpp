@@ -1,5 +1,12 @@
 #include "drive/levels/LevelSketch.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
 #include "board/Board.h"
 #include "board/blocks/BlockBase.h"
 #include "board/covers/BlockLayeredBase.h"
@@ -7,13 +14,6 @@
 #include "board/tiles/TileBase.h"
 #include "board/tiles/TileLayeredBase.h"
 #include "engine/GameState.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <sstream>
-#include <stdexcept>
-#include <vector>
 
 namespace Tolva::Drive {
 namespace {

@@ -1,13 +1,13 @@
 #include "drive/levels/RandomLevel.h"
 
-#include "board/DropDirection.h"
-#include "platform/core/Format.h"
-#include "platform/core/Random.h"
-
 #include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
+
+#include "board/DropDirection.h"
+#include "platform/core/Format.h"
+#include "platform/core/Random.h"
 
 namespace Tolva::Drive {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drive/levels/LevelSketch.h"
-
 #include <cstdint>
+
+#include "drive/levels/LevelSketch.h"
 
 namespace Tolva::Drive {
 
