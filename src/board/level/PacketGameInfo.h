@@ -4,7 +4,7 @@
 
 namespace Tolva {
 
-/// A level file as it is written: one field for each JSON key. docs/levels.md describes the texts.
+/// A level file as it is written: one field for each JSON key. docs/content.md describes the texts.
 struct PacketGameInfo {
     int gid = 0;
     int difficulty = 0;
