@@ -179,6 +179,7 @@ TEST_F(SyncTest, AFailedRequestAnswersOnceAndAppliesNothing) {
         {PullRoute, 200, "{" + me + R"(,"userItems":[{"item_id":101,"cnt":5},{"item_id":102,"cnt":-1}]})",
          600},
         {PullRoute, 200, R"({"me":{"id":42,"level":9,"jewel":4294967296,"created":"a","updated":"b"}})", 600},
+        {PullRoute, 200, R"({"me":{"id":42,"level":0,"jewel":1,"created":"a","updated":"b"}})", 600},
         {PullRoute, 200, R"({"me":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"x":1})",
          600},
         {PullRoute, 200, R"({"me":{"id":0,"level":9,"jewel":1,"created":"a","updated":"b"}})", 200},

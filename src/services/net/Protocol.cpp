@@ -112,8 +112,9 @@ bool Optional(const Incoming& object, const char* key, Value& value) {
     return member == object.end() || member->is_null() || Read(*member, value);
 }
 
+/// Levels count from 1: a row at level 0 would leave the player with no level to start.
 bool Read(const Incoming& json, UserData& row) {
-    return Needed(json, "id", row.id) && Needed(json, "level", row.level) &&
+    return Needed(json, "id", row.id) && Needed(json, "level", row.level) && row.level >= 1 &&
            Needed(json, "jewel", row.jewel) && Optional(json, "sum_price", row.sum_price) &&
            Needed(json, "created", row.created) && Needed(json, "updated", row.updated);
 }
