@@ -91,7 +91,7 @@ TEST_F(WidgetTest, OnlyAShownWidgetGetsFramesAndMessagesAndPlaysItsSounds) {
     EXPECT_EQ(TakeSounds(), (Names{"sfx_ui_common_popup_open", "sfx_ui_common_popup_close"}));
 
     Widgets().ShowWidget("Popup/BluePopup")->Hide();
-    Widgets().ShowConnectionLostPopup();
+    Widgets().ShowSystemPopup(eSystemPopupType::OK, "string_notice", "string_notice");
     EXPECT_EQ(TakeSounds(), Names{"sfx_ui_common_popup_close"});
 }
 

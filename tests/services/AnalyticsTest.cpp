@@ -1,9 +1,11 @@
+#include "data/user/SecurityAsist.h"
 #include "data/user/UserManager.h"
 #include "drive/levels/LevelSketch.h"
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "platform/standin/SdkJournal.h"
+#include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"
 #include "services/analytics/AppEventDataManager.h"
 #include "services/analytics/ThirdPartyAdapter.h"
@@ -138,6 +140,35 @@ TEST_F(AnalyticsTest, SessionAdAndPurchaseEventsCarryTheirExactParameters) {
     EXPECT_EQ(TakeSocial(), R"(QV_CROSS "LV":2,"ORIGIN":"LOBBY_MOREGAME","CLICK":"YES")");
     Adapter::SendAppEvent_CrossClick(2);
     EXPECT_EQ(TakeSocial(), R"(QV_CROSS_CLICK "LV":2,"ORIGIN":"LOBBY_MOREGAME")");
+}
+
+TEST_F(AnalyticsTest, AnItemThePlayerHoldsNoEntryForCountsZero) {
+    Start();
+    // An older save, from before every account held an entry for each item.
+    Json account = Do("record ACCOUNT")["record"];
+    Json items = Json::array();
+    for (const Json& row : account["userItems"]) {
+        if (row["item_id"] != 201 && row["item_id"] != 102) items.push_back(row);
+    }
+    account["userItems"] = items;
+    const std::string entry = SecurityAsist::EncryptString(account.dump());
+    Quit();
+    {
+        Platform::Preferences store(data.Path());
+        store.SetString("ACCOUNT", entry);
+        store.Save();
+        ASSERT_TRUE(store.Commit());
+    }
+    RestartToLobby();
+    ASSERT_FALSE(Global::UserMgr().GetUserItemData(201) || Global::UserMgr().GetUserItemData(102));
+    game->TakeEvents();
+
+    Adapter::SendAppEvent_ADStart(eAppEventVideoRewardType::REWARD_LIFE, 1);
+    const std::string event = TakeSocial();
+    EXPECT_TRUE(event.starts_with(R"(QV_AD_START "LV":1,"B4_ITEM_SHUFFLE":0,"B4_ITEM_HR":7,"B4_ITEM_VR":6,)"
+                                  R"("B4_ITEM_B":8,"B4_ITEM_H":9,"B4_BOOSTER_OLB":2,"B4_BOOSTER_CB":0,)"
+                                  R"("B4_BOOSTER_GM":4,"B4_JEWELS":800,)"))
+        << event;
 }
 
 TEST_F(AnalyticsTest, AttributionEventsCarryTheirExactParameters) {

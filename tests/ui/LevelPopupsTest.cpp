@@ -215,6 +215,8 @@ TEST_F(LevelPopupsTest, TheLivesPopupLeadsBackToALevelThatCouldNotStart) {
     SetLives(0);
     OpenGiveup();
     Press(Giveup, "Retry");
+    ExpectRefusedOffline(Refill, "Ad");
+    EXPECT_EQ(Lives(), 0);
     Press(Refill, "Ad");
     WatchAd();
     EXPECT_EQ(game->Widgets(), (Texts{"IngameWidget", Start}));

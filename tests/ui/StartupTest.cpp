@@ -75,6 +75,33 @@ TEST_F(StartupTest, TheDialogsTypeSetsItsButtonsAndWhetherItAnswers) {
     }
 }
 
+TEST_F(StartupTest, TheNoticesOpenAndCloseWithThePopupSoundsButTheDialogIsSilent) {
+    RestartToLobby();
+    const auto popupSounds = [this] {
+        Texts names;
+        for (const Json& event : TakeEvents("sound")) {
+            const std::string name = event["name"];
+            if (name.find("popup") != std::string::npos) names.push_back(name);
+        }
+        return names;
+    };
+    popupSounds();
+    auto& widgets = Global::WidgetMgr();
+    widgets.ShowConnectionLostPopup();
+    Press("ConnectionLostPopupWidget", "OK");
+    game->Frames(60); // for the channels to come free
+    widgets.ShowAdsCancelPopup();
+    Press("CanceledAdsPopupWidget", "Close");
+    game->Frames();
+    const Texts twice{"sfx_ui_common_popup_open", "sfx_ui_common_popup_close", "sfx_ui_common_popup_open",
+                      "sfx_ui_common_popup_close"};
+    EXPECT_EQ(popupSounds(), twice);
+
+    widgets.ShowSystemPopup(eSystemPopupType::OK, "string_notice", "string_notice");
+    AnswerNotice();
+    EXPECT_EQ(popupSounds(), Texts{});
+}
+
 TEST_F(LobbyTest, TheBackKeyAsksBeforeItQuits) {
     RestartToLobby();
     game->Back();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/ClosablePopupWidget.h"
+#include "ui/system/NoticePopupWidget.h"
 
 namespace Tolva {
 
 /// Says that the rewarded ad asked for could not be shown.
-class CanceledAdsPopupWidget final : public ClosablePopupWidget {};
+class CanceledAdsPopupWidget final : public NoticePopupWidget {};
 
 } // namespace Tolva

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/ClosablePopupWidget.h"
+#include "ui/system/NoticePopupWidget.h"
 
 namespace Tolva {
 
 /// Says that what the player asked for needs a connection.
-class ConnectionLostPopupWidget final : public ClosablePopupWidget {};
+class ConnectionLostPopupWidget final : public NoticePopupWidget {};
 
 } // namespace Tolva
