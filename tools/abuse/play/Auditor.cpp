@@ -165,7 +165,9 @@ void Auditor::AddLevelReasons() {
             _before.chosenBoosters[i] && !_now.chosenBoosters[i] && !_before.Shows(StartPopup);
         if (isPlaced) _reasons.push_back({OneLess(HeldItems[i]), true});
     }
-    // A level that is left while the item is at work does not charge for it.
+    // An item that has found its target is spent when its turn ends, and also when its level is left
+    // before that; a restart of the game in the middle of its work may leave it unspent, so only the
+    // end of its turn makes the charge certain.
     if (_before.runningItem != eItemsType::NONE && _now.runningItem == eItemsType::NONE) {
         _reasons.push_back(
             {OneLess(_before.runningItem), _now.Shows("IngameWidget") && _now.engine > E_EngineState::ITEM});
