@@ -74,14 +74,17 @@ Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()) {
 Auditor::Sight Auditor::Look() const {
     const GameState& state = GameState::Instance();
     const GameEngine* engine = Drive::BoardPlayer::FindEngine();
-    return {
+    Sight sight{
         .holdings = Holdings::Current(),
         .time = Platform::TheClock().UtcNow(),
         .widgets = _driver.Widgets(),
         .engine = Global::GameMgr().GetEngineState(),
-        .runningItem = engine && engine->IsItemRunning() ? state.CurrentItem() : eItemsType::NONE,
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
     };
+    // The item bar spends the item, and it lets go of it as the HUD goes.
+    if (engine && engine->IsItemRunning() && sight.Shows("IngameWidget"))
+        sight.runningItem = state.CurrentItem();
+    return sight;
 }
 
 bool Auditor::HasOpened(std::string_view widget) const {
