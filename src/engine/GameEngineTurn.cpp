@@ -244,8 +244,9 @@ void GameEngine::StartShuffle() {
 }
 
 void GameEngine::StartItemShuffle() {
-    StartShuffle();
+    SetStateShowingShuffleSlide();
     GameSceneEffectManager::Instance().AddShuffleItemEffect();
+    EnableItemMode(false);
 }
 
 void GameEngine::SetStateShowingShuffleSlide() {

@@ -1,3 +1,5 @@
+#include "engine/E_EngineState.h"
+#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
 #include "framework/widget/WidgetManager.h"
@@ -75,6 +77,25 @@ TEST_F(HudTest, ARunningItemCannotBeCancelledAndTheLastOneIsGoneAtOnce) {
     Do("settle");
     EXPECT_FALSE(CanPress(Hud, "Hammer/Item"));
     EXPECT_EQ(ServerProgress(), Progress());
+}
+
+TEST_F(HudTest, AnItemAtWorkIsSpentWhenItsLevelIsLeftOrStartedAgain) {
+    UseServer();
+    for (const char* leave : {"Retry", "Quit"}) {
+        SCOPED_TRACE(leave);
+        StartWith({{Hammer, 2}});
+        Press(Hud, "Hammer/Item");
+        Do("tap 5 5");
+        // The engine keeps the hammer at work until the level has gone.
+        Global::GameMgr().SetSuspend(true);
+        OpenGiveup();
+        Press("GiveupPopupWidget", leave);
+        game->Until([] { return Global::GameMgr().GetEngineState() != E_EngineState::ITEM; }, "the exit");
+        Global::GameMgr().SetSuspend(false);
+        Drain();
+        EXPECT_EQ(CountOf(Hammer), 1);
+        EXPECT_EQ(ServerProgress(), Progress());
+    }
 }
 
 TEST_F(HudTest, AShuffleIsBoughtAndUsedInOnePushOrElseTheShopOpens) {

@@ -1,5 +1,7 @@
 #include "presentation/hud/UIItems.h"
 
+#include <utility>
+
 #include "data/user/UserManager.h"
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
@@ -43,6 +45,9 @@ void UIItems::Clear() {
 }
 
 void UIItems::ClearEvent() {
+    // An item that has found its target has done its work on the board, so it is spent even when
+    // the level is left or started again before that work is over.
+    if (std::exchange(_isItemRunning, false)) SpendItem();
     _listening.Reset();
 }
 
@@ -131,10 +136,14 @@ void UIItems::HandleItemUsed() {
 }
 
 void UIItems::HandleItemCompleted() {
-    Global::UserMgr().UseUserItem(static_cast<int>(_currentIDX));
+    SpendItem();
     // The bar does not wait for the push: by its answer the player may have armed the next item.
     ItemSelectCancle();
     RefreshItems();
+}
+
+void UIItems::SpendItem() const {
+    Global::UserMgr().UseUserItem(static_cast<int>(_currentIDX));
     Global::RequestSyncPost();
 }
 

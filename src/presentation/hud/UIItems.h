@@ -20,6 +20,7 @@ public:
     void Init();
     /// The level is torn down: stops listening and disarms.
     void Clear();
+    /// Stops listening; an item still at work on the board is spent first.
     void ClearEvent();
     void SetEnable(bool enable) const;
     /// Shows the player's counts.
@@ -37,6 +38,8 @@ private:
     void UseShuffle() const;
     void HandleItemUsed();
     void HandleItemCompleted();
+    /// Spends one of the armed item and pushes the change.
+    void SpendItem() const;
     void ShowBackdrop(bool isShown) const;
     /// Forgets the armed item and puts every slot back to rest.
     void ItemSelectCancle();

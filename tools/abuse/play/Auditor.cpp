@@ -74,14 +74,17 @@ Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()) {
 Auditor::Sight Auditor::Look() const {
     const GameState& state = GameState::Instance();
     const GameEngine* engine = Drive::BoardPlayer::FindEngine();
-    return {
+    Sight sight{
         .holdings = Holdings::Current(),
         .time = Platform::TheClock().UtcNow(),
         .widgets = _driver.Widgets(),
         .engine = Global::GameMgr().GetEngineState(),
-        .runningItem = engine && engine->IsItemRunning() ? state.CurrentItem() : eItemsType::NONE,
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
     };
+    // The item bar spends the item, and it lets go of it as the HUD goes.
+    if (engine && engine->IsItemRunning() && sight.Shows("IngameWidget"))
+        sight.runningItem = state.CurrentItem();
+    return sight;
 }
 
 bool Auditor::HasOpened(std::string_view widget) const {
@@ -165,7 +168,9 @@ void Auditor::AddLevelReasons() {
             _before.chosenBoosters[i] && !_now.chosenBoosters[i] && !_before.Shows(StartPopup);
         if (isPlaced) _reasons.push_back({OneLess(HeldItems[i]), true});
     }
-    // A level that is left while the item is at work does not charge for it.
+    // An item that has found its target is spent when its turn ends, and also when its level is left
+    // before that; a restart of the game in the middle of its work may leave it unspent, so only the
+    // end of its turn makes the charge certain.
     if (_before.runningItem != eItemsType::NONE && _now.runningItem == eItemsType::NONE) {
         _reasons.push_back(
             {OneLess(_before.runningItem), _now.Shows("IngameWidget") && _now.engine > E_EngineState::ITEM});
