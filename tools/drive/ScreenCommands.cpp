@@ -17,6 +17,7 @@
 #include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "services/net/NetManager.h"
+#include "ui/shop/BuyPopups.h"
 
 namespace Tolva::Drive::ScreenCommands {
 
@@ -135,6 +136,15 @@ void Level(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     // A story ends by opening the start popup, which would still offer the level before.
     if (driver.IsShowing(StartPopup)) Global::WidgetMgr().ShowGameStartPopup(level);
     driver.Until([] { return !Global::IsConnected() || !Global::NetMgr().IsNetAction(); }, "the push");
+}
+
+void Pack(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const int item = arguments.Integer();
+    auto* pack = Global::WidgetMgr().CreateWidget<ItemPackBuyPopupWidget>("Popup/ItemPackBuyPopupWidget");
+    if (!pack) throw CommandError("there is no item-pack purchase popup");
+    pack->SetBoosterID(item);
+    pack->Show();
+    driver.Frames();
 }
 
 } // namespace Tolva::Drive::ScreenCommands
