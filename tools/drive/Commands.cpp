@@ -140,6 +140,8 @@ std::span<const Command> Commands() {
         {"start", ScreenCommands::Start},
         {"onward", ScreenCommands::Onward},
         {"level", ScreenCommands::Level},
+        {"show", ScreenCommands::Show},
+        {"pack", ScreenCommands::Pack},
         {"enter", BoardCommands::Enter},
         {"tap", BoardCommands::Tap},
         {"swipe", BoardCommands::Swipe},

@@ -15,11 +15,15 @@
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
+#include "framework/widget/WidgetBase.h"
 #include "framework/widget/WidgetManager.h"
+#include "platform/core/Format.h"
 #include "services/net/NetManager.h"
+#include "ui/shop/BuyPopups.h"
 
 namespace Tolva::Drive::ScreenCommands {
 
+using Platform::Format;
 using Platform::Json;
 
 namespace {
@@ -135,6 +139,23 @@ void Level(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     // A story ends by opening the start popup, which would still offer the level before.
     if (driver.IsShowing(StartPopup)) Global::WidgetMgr().ShowGameStartPopup(level);
     driver.Until([] { return !Global::IsConnected() || !Global::NetMgr().IsNetAction(); }, "the push");
+}
+
+void Show(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const std::string_view path = arguments.Word();
+    auto* widget = Global::WidgetMgr().CreateWidget(path);
+    if (!widget) throw CommandError(Format("there is no widget {0}", path));
+    widget->Show();
+    driver.Frames();
+}
+
+void Pack(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const int item = arguments.Integer();
+    auto* pack = Global::WidgetMgr().CreateWidget<ItemPackBuyPopupWidget>("Popup/ItemPackBuyPopupWidget");
+    if (!pack) throw CommandError("there is no item-pack purchase popup");
+    pack->SetBoosterID(item);
+    pack->Show();
+    driver.Frames();
 }
 
 } // namespace Tolva::Drive::ScreenCommands

@@ -14,5 +14,10 @@ void Start(Driver& driver, Arguments& arguments, Platform::Json& answer);
 void Onward(Driver& driver, Arguments& arguments, Platform::Json& answer);
 /// "level N": in the lobby, makes N the player's level and waits for the push.
 void Level(Driver& driver, Arguments& arguments, Platform::Json& answer);
+/// "show PATH": shows a widget by its template, such as a notice that the game opens only when an SDK
+/// misbehaves.
+void Show(Driver& driver, Arguments& arguments, Platform::Json& answer);
+/// "pack ITEM": shows the item-pack purchase popup, which no screen of the game opens, selling ITEM.
+void Pack(Driver& driver, Arguments& arguments, Platform::Json& answer);
 
 } // namespace Tolva::Drive::ScreenCommands
