@@ -220,7 +220,8 @@ private:
     static void Note(std::string_view what, Clock::time_point start, int repeats) {
         const std::chrono::duration<double> took = Clock::now() - start;
         std::cout << Format("{0}: {1:F1} s", what, took.count())
-                  << (repeats > 0 ? Format(", pressed again {0} times", repeats) : "") << std::endl;
+                  << (repeats > 0 ? Format(", pressed again {0} times", repeats) : "") << '\n'
+                  << std::flush;
     }
 
     [[noreturn]] void Fail(std::string_view what) const {
