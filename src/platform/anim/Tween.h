@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
-#include "platform/core/Maths.h"
 #include "platform/core/Ref.h"
 
 namespace Tolva::Platform {
