@@ -29,8 +29,6 @@ public:
     Tween Then(const Tween& next) const;
 
     bool IsActive() const;
-    /// Stops where it is, without completing.
-    void Kill() const;
 
 private:
     friend class TweenPlayer;
