@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "platform/sdk/Store.h"
 #include "platform/standin/SdkJournal.h"
 #include "services/OnlineTest.h"
 #include "services/analytics/AppEventDataManager.h"
