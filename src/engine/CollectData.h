@@ -34,8 +34,6 @@ public:
     void ParseData(std::string_view text);
 
     char Category() const { return _charCategory; }
-    /// The kind within the category as its enumeration's number; 0 for an unknown letter.
-    int TypeEnum() const { return _intTypeEnum; }
     bool IsBlock(E_Blocktype type) const;
     bool IsNormalBlock() const;
 

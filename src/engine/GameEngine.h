@@ -106,7 +106,6 @@ public:
     void SetStateApplyPowerup();
     /// Starts the finale once the board is stable, whatever the goals say.
     void SetStateWaitForStableToStartFinale();
-    void SetStateWaitForExternalSignal() { _enumEngineState = E_EngineState::WAITFOREXTERNALSIGNAL; }
 
     // Ways to end the level at once
 

@@ -3,6 +3,7 @@
 #include "framework/util/TypeAsist.h"
 #include "platform/anim/Clip.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Format.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tolva::Testing {
@@ -39,7 +40,7 @@ TEST_F(ContentAssets, TheSoundTableListsTheShippedClipsAndEachNameFindsItsOwn) {
             };
             EXPECT_EQ(*std::ranges::find_if(*names, holdsName), name);
 
-            listed.push_back(folder + '/' + name);
+            listed.push_back(Platform::Format("{0}/{1}", folder, name));
             const auto clip = TheAssets().Load<Platform::AudioClip>(listed.back());
             EXPECT_TRUE(clip && clip->length > 0) << name;
         }

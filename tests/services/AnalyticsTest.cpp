@@ -4,6 +4,7 @@
 #include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "platform/sdk/Store.h"
 #include "platform/standin/SdkJournal.h"
 #include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"

@@ -31,8 +31,6 @@ public:
     void ClearCount() { _intCount = 0; }
 
     bool IsInAction() const { return GeneralState() == E_BlockState::OBSTACLEACTION; }
-    /// One step in columns and rows; zero when the level gave no valid direction.
-    Vec2Int DirectionVector() const { return _v2Direction; }
     /// The cell ahead; null off the grid.
     BoardCell* GetNextTarget() const;
 

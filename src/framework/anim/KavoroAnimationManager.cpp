@@ -152,24 +152,27 @@ Routine KavoroAnimationManager::PlayKinemaRoutine() {
         const std::int64_t frame = Platform::TheClock().FrameCount();
         // By index: callbacks start new plays, which are first looked at in the next frame.
         for (std::size_t i = 0; i < _watches.size() && _watches[i].startFrame < frame; ++i) {
-            if (!isStale(_watches[i])) Poll(_watches[i].wrapper);
+            if (isStale(_watches[i])) continue;
+            // Held here, since the callbacks may move the list and drop the wrapper from the table.
+            const std::shared_ptr<KavoroAnimator> wrapper = _watches[i].wrapper;
+            Poll(*wrapper);
         }
         std::erase_if(_watches, isStale);
     }
 }
 
-void KavoroAnimationManager::Poll(std::shared_ptr<KavoroAnimator> wrapper) {
-    if (!CanPlay(wrapper->animator)) {
-        Drop(*wrapper);
+void KavoroAnimationManager::Poll(KavoroAnimator& wrapper) {
+    if (!CanPlay(wrapper.animator)) {
+        Drop(wrapper);
         return;
     }
-    if (!wrapper->HasPlayedThrough()) return;
+    if (!wrapper.HasPlayedThrough()) return;
 
-    wrapper->ParameterCallBack();
-    wrapper->PersistentCallback();
-    if (wrapper->AwaitsEnd()) return; // A callback has started the next play.
-    wrapper->watchNumber = 0;
-    CheckAndClearSelf(*wrapper);
+    wrapper.ParameterCallBack();
+    wrapper.PersistentCallback();
+    if (wrapper.AwaitsEnd()) return; // A callback has started the next play.
+    wrapper.watchNumber = 0;
+    CheckAndClearSelf(wrapper);
 }
 
 } // namespace Tolva

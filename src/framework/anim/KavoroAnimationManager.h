@@ -60,7 +60,7 @@ private:
     void Drop(KavoroAnimator& wrapper);
 
     Routine PlayKinemaRoutine();
-    void Poll(std::shared_ptr<KavoroAnimator> wrapper);
+    void Poll(KavoroAnimator& wrapper);
 
     std::unordered_map<const Platform::Animator*, std::shared_ptr<KavoroAnimator>> _dictAnimator;
     std::vector<Watch> _watches; ///< In the order in which the plays began.

@@ -111,10 +111,6 @@ bool Tween::IsActive() const {
     return state && state->IsActive();
 }
 
-void Tween::Kill() const {
-    if (const auto state = _state.lock()) state->Kill();
-}
-
 Tween TweenValue(const Tracked& owner, std::function<float()> get, std::function<void(float)> set, float to,
                  float duration) {
     return StartTween(owner, owner, std::move(get), std::move(set), to, duration);

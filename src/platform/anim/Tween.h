@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
-#include "platform/core/Maths.h"
 #include "platform/core/Ref.h"
 
 namespace Tolva::Platform {
@@ -30,8 +29,6 @@ public:
     Tween Then(const Tween& next) const;
 
     bool IsActive() const;
-    /// Stops where it is, without completing.
-    void Kill() const;
 
 private:
     friend class TweenPlayer;

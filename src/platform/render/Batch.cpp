@@ -1,6 +1,7 @@
 #include "platform/render/Batch.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/render/Bounds.h"
 #include "platform/render/Sprite.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t LookBack = 4;
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 /// The four edges that cut one axis of a nine-slice picture, in the area and in the texture.

@@ -5,6 +5,7 @@
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Store.h"
 #include "services/analytics/AppsflyerEvent.h"
 #include "services/settings/BuildInfoSettings.h"
 

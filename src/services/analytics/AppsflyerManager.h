@@ -4,10 +4,12 @@
 
 #include "framework/ManagerBase.h"
 #include "platform/sdk/AnalyticsSdks.h"
-#include "platform/sdk/Store.h"
-
 namespace Tolva {
 struct AppsflyerEvent;
+}
+
+namespace Tolva::Platform {
+struct Purchase;
 }
 
 namespace Tolva::Manager {

@@ -2,6 +2,7 @@
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "platform/sdk/Store.h"
 
 namespace Tolva::Manager {
 namespace {

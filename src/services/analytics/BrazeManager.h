@@ -4,7 +4,9 @@
 
 #include "framework/ManagerBase.h"
 #include "platform/sdk/AnalyticsSdks.h"
-#include "platform/sdk/Store.h"
+namespace Tolva::Platform {
+struct Purchase;
+}
 
 namespace Tolva::Manager {
 

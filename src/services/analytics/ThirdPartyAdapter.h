@@ -6,8 +6,11 @@
 #include "framework/bus/Messages.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/AnalyticsSdks.h"
-#include "platform/sdk/Store.h"
 #include "services/analytics/AnalyticsTypes.h"
+
+namespace Tolva::Platform {
+struct Purchase;
+}
 
 namespace Tolva {
 

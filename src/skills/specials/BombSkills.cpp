@@ -54,6 +54,14 @@ void BlastSkill::Hit(BoardCell& cell) {
     if (cell.IsPoppable()) PopBlock(*cell.block);
 }
 
+BoardCell* BlastSkill::HitAt(Vec2Int offset) {
+    BoardCell* cell = _origin.Neighbour(offset);
+    if (!cell) return nullptr;
+    Hit(*cell);
+    SpreadCarpet(*cell);
+    return cell;
+}
+
 void BlastSkill::KnockBack() const {
     for (const Vec2Int offset : KnockBackRing) {
         const BoardCell* cell = _origin.Neighbour(offset);
@@ -73,12 +81,7 @@ SkillBomb::SkillBomb(Board& board, BoardCell& origin, bool isCarpet) : BlastSkil
 void SkillBomb::OnIgnite() {
     Glow(_origin);
     SpreadCarpet(_origin);
-    for (const Vec2Int offset : SquareByColumns) {
-        BoardCell* cell = _origin.Neighbour(offset);
-        if (!cell) continue;
-        Hit(*cell);
-        SpreadCarpet(*cell);
-    }
+    for (const Vec2Int offset : SquareByColumns) HitAt(offset);
     KnockBack();
     _timer.Start(CraterSeconds);
 }
@@ -96,11 +99,8 @@ void SkillBomb2::OnIgnite() {
     Glow(_origin);
     SpreadCarpet(_origin);
     for (const Vec2Int offset : SquareByRows) {
-        BoardCell* cell = _origin.Neighbour(offset);
-        if (!cell) continue;
-        Hit(*cell);
-        SpreadCarpet(*cell);
-        if (cell->Holds(E_Blocktype::SHIELD)) continue;
+        const BoardCell* cell = HitAt(offset);
+        if (!cell || cell->Holds(E_Blocktype::SHIELD)) continue;
 
         const bool passesCarpet = !cell->Holds(E_Blocktype::WOODBLOCK);
         for (const Vec2Int behind : OffsetsBehind(offset)) {
@@ -139,12 +139,7 @@ SkillBonusBomb::SkillBonusBomb(Board& board, BoardCell& origin) : BlastSkill(boa
 
 void SkillBonusBomb::OnIgnite() {
     Glow(_origin);
-    for (const Vec2Int offset : Cross) {
-        BoardCell* cell = _origin.Neighbour(offset);
-        if (!cell) continue;
-        Hit(*cell);
-        SpreadCarpet(*cell);
-    }
+    for (const Vec2Int offset : Cross) HitAt(offset);
     _timer.Start(CraterSeconds);
 }
 

@@ -22,6 +22,8 @@ protected:
 
     /// Claims `cell` and hits its block, or its floor when it has none.
     void Hit(BoardCell& cell);
+    /// Hits the cell at `offset` from the origin and spreads carpet onto it; null off the board.
+    BoardCell* HitAt(Vec2Int offset);
     /// Jolts the blocks on the border of the five by five square away from the origin.
     void KnockBack() const;
     /// The pop entry of this kind of blast.

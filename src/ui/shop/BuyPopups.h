@@ -4,7 +4,6 @@
 
 #include "data/ItemTypes.h"
 #include "data/tables/TableRows.h"
-#include "framework/NetResult.h"
 #include "ui/ClosablePopupWidget.h"
 
 namespace Tolva {

@@ -117,19 +117,21 @@ TEST_F(Tweens, EaseOutByDefaultAndReadTheirStartAfterTheDelay) {
 TEST_F(Tweens, NeverCompleteOnceKilledOrOrphaned) {
     const auto fail = [] { ADD_FAILURE() << "completed"; };
     Lifetime owner;
+    Lifetime chain;
     SceneObject& destroyed = SceneObject::Create("destroyed");
     SceneObject& pooled = SceneObject::Create("pooled");
     TweenWait(owner, 0.1F).OnComplete(fail);
     TweenScale(*this, destroyed, 2, 0.1F).OnComplete(fail);
     TweenWorldY(*this, pooled, 2, 0.1F).OnComplete(fail);
-    const Tween pause = TweenWait(*this, 0.1F).OnComplete(fail);
-    const Tween sequence = pause.Then(TweenWait(*this, 0.1F).OnComplete(fail));
+    // Killing either step of a sequence kills both.
+    TweenWait(chain, 0.1F).OnComplete(fail).Then(TweenWait(*this, 0.1F).OnComplete(fail));
+    TweenWait(*this, 0.1F).OnComplete(fail).Then(TweenWait(chain, 0.1F).OnComplete(fail));
     Frames(1);
 
     owner.Reset();
     destroyed.Destroy();
     KillTweens(pooled);
-    sequence.Kill();
+    KillTweens(chain);
     Frames(30);
 }
 

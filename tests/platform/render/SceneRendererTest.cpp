@@ -47,6 +47,7 @@ protected:
     std::vector<int> DrawnNumbers() {
         renderer.Draw();
         std::vector<int> numbers;
+        numbers.reserve(display.quads.size());
         for (const auto& quad : display.quads) numbers.push_back(quad.bottomLeft.color[0]);
         return numbers;
     }

@@ -180,7 +180,8 @@ TEST_F(Scenes, AssetsAreSharedUntilNobodyHoldsThem) {
 
     held.reset();
     TheAssets().ReleaseUnused();
-    StartRoutine(*this, TheAssets().LoadAsync<TextAsset>("Table", [&](auto asset) { held = asset; }));
+    StartRoutine(*this,
+                 TheAssets().LoadAsync<TextAsset>("Table", [&](auto asset) { held = std::move(asset); }));
     EXPECT_FALSE(held);
     Frames(1);
     EXPECT_EQ(held->text, "new");

@@ -18,8 +18,8 @@ class FailingFiles : public FileSystem {
 public:
     std::error_code Write(const fs::path& file, std::string_view contents) override {
         if (!Fails("write")) return FileSystem::Write(file, contents);
-        FileSystem::Write(file, contents.substr(0, contents.size() / 2));
-        return DiskFull();
+        const std::error_code halfWritten = FileSystem::Write(file, contents.substr(0, contents.size() / 2));
+        return halfWritten ? halfWritten : DiskFull();
     }
     std::error_code Sync(const fs::path& path) override {
         return Fails(fs::is_directory(path) ? "sync folder" : "sync") ? DiskFull() : FileSystem::Sync(path);

@@ -105,10 +105,8 @@ void Appraisal::RewardClearingTheWay() {
 void Appraisal::PullTowardsGoals() {
     PerCell<float> pull{};
     for (const BoardCell* const goal : _board.Cells()) {
-        if (!HoldsFixedGoal(*goal) &&
-            !(_wantsCarpet && goal->IsTileOccupiable() && !goal->tile->IsCarpeted())) {
-            continue;
-        }
+        const bool wantsCarpetHere = _wantsCarpet && goal->IsTileOccupiable() && !goal->tile->IsCarpeted();
+        if (!HoldsFixedGoal(*goal) && !wantsCarpetHere) continue;
         for (const BoardCell* const cell : _board.Cells()) {
             const int distance = std::abs(cell->Col - goal->Col) + std::abs(cell->Row - goal->Row);
             float& strongest = pull[IndexOf(*cell)];
