@@ -59,7 +59,8 @@ AddCombination FindCombination(E_Blocktype first, E_Blocktype second) {
 } // namespace
 
 bool GameEngine::TakesInput() const {
-    return _board && !_bSuspended && !_bShowSetting && Global::WidgetMgr().GetAllActivePopupWidget().empty();
+    return _board && !_bSuspended && !_bHalted && !_bShowSetting &&
+           Global::WidgetMgr().GetAllActivePopupWidget().empty();
 }
 
 void GameEngine::OnFrame(float /*delta*/) {

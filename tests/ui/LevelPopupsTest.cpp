@@ -253,6 +253,21 @@ TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithThePage) {
     EXPECT_FALSE(Global::TutorialMgr().IsExistTutorial());
 }
 
+TEST_F(LevelPopupsTest, ALevelLeftWhileItsGoalsShowKeepsItsTutorialForTheNextStart) {
+    UseServer();
+    OpenStartPopup(1);
+    Press(Start, "Play");
+    game->UntilWidget(Goal);
+    // A login that the server no longer knows sends the player back to the title.
+    server.faults[PushRoute] = WireReply::Http(401, "{}");
+    Global::RequestSyncPost();
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    ASSERT_TRUE(Shows(Goal));
+    AnswerNotice();
+    game->UntilPage("TitlePage");
+    EXPECT_EQ(Do("record TUTORIAL")["record"]["_tutorialData"], "");
+}
+
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithItsLevelAndDestroyedOnceClosed) {
     OpenStartPopup(1);
     Press(Start, "Play");
