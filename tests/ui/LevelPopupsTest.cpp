@@ -119,6 +119,23 @@ TEST_F(LevelPopupsTest, AGoalPopupTappedAwayJustBeforeItsEndDoesNotReleaseTheTut
     EXPECT_EQ(State()["engine"], "TUTORIAL");
 }
 
+TEST_F(LevelPopupsTest, AGiveupOpenedAsTheLevelEndsWithdrawsForTheLevelsLastPopup) {
+    const std::pair<const Drive::LevelSketch*, const char*> endings[] = {{&HopelessLevel, Continue},
+                                                                         {&EasyLevel, Clear}};
+    for (const auto& [level, last] : endings) {
+        SCOPED_TRACE(last);
+        WriteLevel(1, *level);
+        RestartToLobby();
+        Do("start");
+        Do("swipe 3 0 2 0");
+        Press("IngameWidget", "Settings");
+        Press("IngameWidget", "Quit");
+        ASSERT_TRUE(Shows(Giveup));
+        game->UntilWidget(last);
+        EXPECT_FALSE(Shows(Giveup));
+    }
+}
+
 TEST_F(LevelPopupsTest, OnceTheLifeIsSpentNothingButTheInterstitialMovesAPopupOn) {
     WriteTable("common",
                Json::parse(R"([{"id": 1, "value": 5}, {"id": 2, "value": 30}, {"id": 7, "value": 20},

@@ -8,6 +8,9 @@ namespace Tolva {
 class GiveupPopupWidget final : public ClosablePopupWidget {
 public:
     void OnSubscribe(const IBroadcast& message) override;
+    /// Called as the level ends or runs out of moves under a shown give-up popup: nothing is left to give
+    /// up, and the level's last popup opens over it. A retry that has spent its life still waits.
+    static void Withdraw();
 
 protected:
     void Load(const Fields& fields) override;
