@@ -1,8 +1,11 @@
 #include "engine/CollectData.h"
+#include "engine/E_EngineState.h"
 #include "engine/GameState.h"
+#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
 #include "framework/page/PageManager.h"
+#include "framework/widget/WidgetBase.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -117,6 +120,19 @@ TEST_F(LevelPopupsTest, AGoalPopupTappedAwayJustBeforeItsEndDoesNotReleaseTheTut
     Press(Goal, "Dim");
     game->Frames(120);
     EXPECT_EQ(State()["engine"], "TUTORIAL");
+}
+
+TEST_F(LevelPopupsTest, TheBoardTakesNoTouchWhileTheGoalPopupFadesAway) {
+    OpenStartPopup(9);
+    Press(Start, "Play");
+    game->UntilWidget(Goal);
+    const WidgetBase& goal = *Global::WidgetMgr().FindWidget(Goal);
+    game->Until([&] { return !goal.IsActive(); }, "the fade");
+    ASSERT_TRUE(goal.IsSceneObjectActive());
+    game->Until([] { return Global::GameMgr().GetEngineState() == E_EngineState::USERTURN; }, "the turn");
+    ASSERT_TRUE(goal.IsSceneObjectActive()) << "the turn begins while the popup is still on screen";
+    Do("swipe 3 0 2 0");
+    EXPECT_EQ(State()["moves"], 1);
 }
 
 TEST_F(LevelPopupsTest, AGiveupOpenedAsTheLevelEndsWithdrawsForTheLevelsLastPopup) {
