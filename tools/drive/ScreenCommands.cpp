@@ -79,12 +79,6 @@ bool IsPlayersTurn(const Driver& driver) {
            Global::GameMgr().GetEngineState() == E_EngineState::USERTURN;
 }
 
-/// The goal popup fades out after the engine has let the turn begin, and the board waits for it.
-bool IsGoalPopupLeaving() {
-    const WidgetBase* goal = Global::WidgetMgr().FindWidget(Constants::GAME_GOAL_POPUP_WIDGET_NAME);
-    return goal && !goal->IsActive() && goal->IsSceneObjectActive();
-}
-
 bool IsBoardOpen(const Driver& driver) {
     return IsPlayersTurn(driver) && !Global::PageMgr().IsTransitioning() &&
            !Platform::Runtime::Current().IsPaused() && BoardPlayer::Engine().TakesInput();
@@ -113,7 +107,8 @@ void Start(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
     const auto advance = [&] {
         if (driver.IsShowing("LifePopupWidget")) throw CommandError("the player has no life left");
         if (driver.IsShowing("ComingSoonPopupWidget")) throw CommandError("there is no such level");
-        if (IsPlayersTurn(driver)) return !IsGoalPopupLeaving();
+        // The goal popup fades out after the turn has begun, and the board waits for it.
+        if (IsPlayersTurn(driver)) return !BoardPlayer::IsPopupFadingOut();
         TakeStep(driver, Steps);
         return false;
     };
