@@ -136,8 +136,10 @@ TEST_F(LevelPopupsTest, TheBoardTakesNoTouchWhileTheGoalPopupFadesAway) {
 }
 
 TEST_F(LevelPopupsTest, AGiveupOpenedAsTheLevelEndsWithdrawsForTheLevelsLastPopup) {
-    const std::pair<const Drive::LevelSketch*, const char*> endings[] = {{&HopelessLevel, Continue},
-                                                                         {&EasyLevel, Clear}};
+    // The second has no move left once its three pieces are gone: it is lost after a notice.
+    const Drive::LevelSketch stuck{.board = "1 1 2 1 3 4 5"};
+    const std::pair<const Drive::LevelSketch*, const char*> endings[] = {
+        {&HopelessLevel, Continue}, {&stuck, Start}, {&EasyLevel, Clear}};
     for (const auto& [level, last] : endings) {
         SCOPED_TRACE(last);
         WriteLevel(1, *level);
@@ -147,6 +149,7 @@ TEST_F(LevelPopupsTest, AGiveupOpenedAsTheLevelEndsWithdrawsForTheLevelsLastPopu
         Press("IngameWidget", "Settings");
         Press("IngameWidget", "Quit");
         ASSERT_TRUE(Shows(Giveup));
+        if (level == &stuck) AnswerNotice();
         game->UntilWidget(last);
         EXPECT_FALSE(Shows(Giveup));
     }
