@@ -63,6 +63,7 @@ void GameEngine::OnQuit() {
 
 void GameEngine::Init() {
     Clear();
+    _bHalted = false;
     if (!_bInited) InitModules();
 
     _levelData = GameState::Instance().leveldata;

@@ -74,6 +74,9 @@ public:
 
     /// Holds the fixed step and input.
     void SetSuspend(bool value) { _bSuspended = value; }
+    /// Holds the fixed step and input for good, as the level's page goes: the popups that the page hides
+    /// then release nothing. Init lifts it.
+    void Halt() { _bHalted = true; }
     /// Holds input only.
     void SetShowSettingMenu(bool value) { _bShowSetting = value; }
     /// Holds every state that waits for a popup, until CustomPopupClosed lets it go on.
@@ -191,6 +194,7 @@ private:
     bool _bInited = false;
     bool _isGameEnd = false;
     bool _bSuspended = false;
+    bool _bHalted = false;
     bool _bShowSetting = false;
     /// A popup that the turn machine waits for is open.
     bool _bPopupOpened = false;

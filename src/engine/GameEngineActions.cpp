@@ -59,7 +59,8 @@ AddCombination FindCombination(E_Blocktype first, E_Blocktype second) {
 } // namespace
 
 bool GameEngine::TakesInput() const {
-    return _board && !_bSuspended && !_bShowSetting && Global::WidgetMgr().GetAllActivePopupWidget().empty();
+    // A popup that fades out no longer catches touches, yet it is still in sight over the board.
+    return _board && !_bSuspended && !_bHalted && !_bShowSetting && !Global::WidgetMgr().IsAnyPopupOnScreen();
 }
 
 void GameEngine::OnFrame(float /*delta*/) {

@@ -44,7 +44,7 @@ bool WaitsForPopup(E_EngineState state) {
 } // namespace
 
 void GameEngine::OnFixedStep(float delta) {
-    if (!_board || _bSuspended) return;
+    if (!_board || _bSuspended || _bHalted) return;
 
     GameBoardManager::Instance().UpdateMe(delta);
     GameEffectManager::Instance().UpdateMe(delta);

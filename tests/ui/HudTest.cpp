@@ -98,6 +98,17 @@ TEST_F(HudTest, AnItemAtWorkIsSpentWhenItsLevelIsLeftOrStartedAgain) {
     }
 }
 
+TEST_F(HudTest, AnItemAtWorkIsSpentWhenTheGameIsClosed) {
+    UseServer();
+    StartWith({{Hammer, 2}});
+    Press(Hud, "Hammer/Item");
+    Do("tap 5 5");
+    Global::GameMgr().SetSuspend(true);
+    RestartToLobby();
+    EXPECT_EQ(CountOf(Hammer), 1);
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
 TEST_F(HudTest, AShuffleIsBoughtAndUsedInOnePushOrElseTheShopOpens) {
     UseServer();
     StartWith({{Shuffle, 0}});

@@ -1,8 +1,11 @@
 #include "engine/CollectData.h"
+#include "engine/E_EngineState.h"
 #include "engine/GameState.h"
+#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
 #include "framework/page/PageManager.h"
+#include "framework/widget/WidgetBase.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -117,6 +120,39 @@ TEST_F(LevelPopupsTest, AGoalPopupTappedAwayJustBeforeItsEndDoesNotReleaseTheTut
     Press(Goal, "Dim");
     game->Frames(120);
     EXPECT_EQ(State()["engine"], "TUTORIAL");
+}
+
+TEST_F(LevelPopupsTest, TheBoardTakesNoTouchWhileTheGoalPopupFadesAway) {
+    OpenStartPopup(9);
+    Press(Start, "Play");
+    game->UntilWidget(Goal);
+    const WidgetBase& goal = *Global::WidgetMgr().FindWidget(Goal);
+    game->Until([&] { return !goal.IsActive(); }, "the fade");
+    ASSERT_TRUE(goal.IsSceneObjectActive());
+    game->Until([] { return Global::GameMgr().GetEngineState() == E_EngineState::USERTURN; }, "the turn");
+    ASSERT_TRUE(goal.IsSceneObjectActive()) << "the turn begins while the popup is still on screen";
+    Do("swipe 3 0 2 0");
+    EXPECT_EQ(State()["moves"], 1);
+}
+
+TEST_F(LevelPopupsTest, AGiveupOpenedAsTheLevelEndsWithdrawsForTheLevelsLastPopup) {
+    // The second has no move left once its three pieces are gone: it is lost after a notice.
+    const Drive::LevelSketch stuck{.board = "1 1 2 1 3 4 5"};
+    const std::pair<const Drive::LevelSketch*, const char*> endings[] = {
+        {&HopelessLevel, Continue}, {&stuck, Start}, {&EasyLevel, Clear}};
+    for (const auto& [level, last] : endings) {
+        SCOPED_TRACE(last);
+        WriteLevel(1, *level);
+        RestartToLobby();
+        Do("start");
+        Do("swipe 3 0 2 0");
+        Press("IngameWidget", "Settings");
+        Press("IngameWidget", "Quit");
+        ASSERT_TRUE(Shows(Giveup));
+        if (level == &stuck) AnswerNotice();
+        game->UntilWidget(last);
+        EXPECT_FALSE(Shows(Giveup));
+    }
 }
 
 TEST_F(LevelPopupsTest, OnceTheLifeIsSpentNothingButTheInterstitialMovesAPopupOn) {
@@ -251,6 +287,21 @@ TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithThePage) {
     Screens::GoToLobby();
     game->UntilPage("LobbyPage");
     EXPECT_FALSE(Global::TutorialMgr().IsExistTutorial());
+}
+
+TEST_F(LevelPopupsTest, ALevelLeftWhileItsGoalsShowKeepsItsTutorialForTheNextStart) {
+    UseServer();
+    OpenStartPopup(1);
+    Press(Start, "Play");
+    game->UntilWidget(Goal);
+    // A login that the server no longer knows sends the player back to the title.
+    server.faults[PushRoute] = WireReply::Http(401, "{}");
+    Global::RequestSyncPost();
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    ASSERT_TRUE(Shows(Goal));
+    AnswerNotice();
+    game->UntilPage("TitlePage");
+    EXPECT_EQ(Do("record TUTORIAL")["record"]["_tutorialData"], "");
 }
 
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithItsLevelAndDestroyedOnceClosed) {

@@ -122,10 +122,16 @@ E_EngineState BoardPlayer::UntilState(std::initializer_list<E_EngineState> state
     return State();
 }
 
+bool BoardPlayer::IsPopupFadingOut() {
+    const auto& widgets = Global::WidgetMgr();
+    return widgets.IsAnyPopupOnScreen() && widgets.GetAllActivePopupWidget().empty();
+}
+
 void BoardPlayer::Settle() {
     if (!Global::GameMgr().Engine()) throw CommandError("no level is being played");
-    if (UntilState({USERTURN, OUTOFMOVE, END, SHOWINGNOPOSSIBLEMOVESLIDE}) != SHOWINGNOPOSSIBLEMOVESLIDE)
-        return;
+    const E_EngineState state = UntilState({USERTURN, OUTOFMOVE, END, SHOWINGNOPOSSIBLEMOVESLIDE});
+    if (state == USERTURN) Until([] { return !IsPopupFadingOut(); });
+    if (state != SHOWINGNOPOSSIBLEMOVESLIDE) return;
 
     // A board without any move ends once its notice has been read.
     _driver.Press("SystemPopupWidget", "btn_red");

@@ -46,8 +46,11 @@ public:
 
     /// Runs until the engine is in one of `states`, and gives that one.
     E_EngineState UntilState(std::initializer_list<E_EngineState> states);
-    /// Runs until the player's turn, the continue popup or the end of the level.
+    /// Runs until the player's turn, the continue popup or the end of the level. The turn counts once no
+    /// popup is left fading out over the board, which takes no touch until then.
     void Settle();
+    /// A popup is hidden and still fading out, and none is shown.
+    static bool IsPopupFadingOut();
     /// Makes the bot's move, in the player's turn, without waiting for what follows.
     void MakeBotMove();
     /// Lets the bot play until it is out of moves, the level ends or it has made `moves` moves,

@@ -107,7 +107,8 @@ void Start(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
     const auto advance = [&] {
         if (driver.IsShowing("LifePopupWidget")) throw CommandError("the player has no life left");
         if (driver.IsShowing("ComingSoonPopupWidget")) throw CommandError("there is no such level");
-        if (IsPlayersTurn(driver)) return true;
+        // The goal popup fades out after the turn has begun, and the board waits for it.
+        if (IsPlayersTurn(driver)) return !BoardPlayer::IsPopupFadingOut();
         TakeStep(driver, Steps);
         return false;
     };

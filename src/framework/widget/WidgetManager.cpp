@@ -66,6 +66,10 @@ std::vector<WidgetBase*> WidgetManager::GetAllActivePopupWidget() const {
     return _widgetRepositories.GetAllActivePopupWidget();
 }
 
+bool WidgetManager::IsAnyPopupOnScreen() const {
+    return _widgetRepositories.IsAnyPopupOnScreen();
+}
+
 std::vector<WidgetBase*> WidgetManager::GetAllActiveWidget() const {
     return _widgetRepositories.GetAllActiveWidget();
 }

@@ -68,6 +68,8 @@ public:
     void HideAllWidgets(float deactiveTime);
     /// The shown popups but the loading overlay, back to front.
     std::vector<WidgetBase*> GetAllActivePopupWidget() const;
+    /// A popup but the loading overlay is shown, or hidden and still fading out.
+    bool IsAnyPopupOnScreen() const;
     /// Every shown widget, registered or not, back to front.
     std::vector<WidgetBase*> GetAllActiveWidget() const;
     /// By its path below the sprite folder; null when there is none.

@@ -176,6 +176,14 @@ std::vector<WidgetBase*> WidgetRepositories::GetAllActivePopupWidget() const {
     return ShownBackToFront(std::move(popups));
 }
 
+bool WidgetRepositories::IsAnyPopupOnScreen() const {
+    const WidgetBase* loadingOverlay = FindWidget(Constants::LOADING_POPUP_WIDGET_NAME);
+    return std::ranges::any_of(
+        Joined(_runWidgets.Widgets(), _pageWidgets.Widgets()), [&](const WidgetBase* widget) {
+            return widget->IsPopupType() && widget != loadingOverlay && widget->IsSceneObjectActive();
+        });
+}
+
 std::vector<WidgetBase*> WidgetRepositories::GetAllActiveWidget() const {
     return ShownBackToFront(Joined(_runWidgets.AllWidgets(), _pageWidgets.AllWidgets()));
 }

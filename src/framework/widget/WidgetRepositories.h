@@ -34,6 +34,7 @@ public:
 
     void HideAllWidgets(float deactiveTime) const;
     std::vector<WidgetBase*> GetAllActivePopupWidget() const;
+    bool IsAnyPopupOnScreen() const;
     std::vector<WidgetBase*> GetAllActiveWidget() const;
     void UpdateShown(void (WidgetBase::*operation)(float), float dt) const;
     /// Destroys the page's widgets, and with `dontDestroy` those of the run too.

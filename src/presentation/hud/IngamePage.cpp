@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/GameEngine.h"
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "presentation/EffectPools.h"
@@ -74,6 +75,13 @@ Routine IngamePage::OnEnter(float progress) {
 void IngamePage::OnInitialize() {
     if (_screen) _screen->Show();
     Global::GameMgr().StartLevel();
+}
+
+void IngamePage::OnFinalize() {
+    // The page's exit hides every popup next. Hiding the goal popup would let the level go on while the
+    // page is going, as far as its tutorial, which would then count as seen.
+    if (GameEngine* engine = Global::GameMgr().Engine()) engine->Halt();
+    ScreenPage::OnFinalize();
 }
 
 void IngamePage::OnAndroidBackKey() {

@@ -11,6 +11,7 @@ class IngamePage final : public ScreenPage<IngameWidget> {
 public:
     Routine OnEnter(float progress) override;
     void OnInitialize() override;
+    void OnFinalize() override;
     void OnAndroidBackKey() override;
     void OnSubscribe(const IBroadcast& message) override;
 };

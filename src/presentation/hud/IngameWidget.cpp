@@ -87,6 +87,13 @@ void IngameWidget::HideWidget() {
     _uiitems->ClearEvent();
 }
 
+void IngameWidget::FinalizeWidget() {
+    // Closing the game finalises the HUD without hiding it. An item at work is spent all the same, while
+    // the player's record is still open: the widgets leave before the player's data does.
+    if (_uiitems) _uiitems->ClearEvent();
+    WidgetBase::FinalizeWidget();
+}
+
 void IngameWidget::OnSubscribe(const IBroadcast& message) {
     if (const auto* moves = message.As<MsgIngameMoveCnt>()) {
         if (moves->IsTween) {

@@ -22,6 +22,7 @@ public:
     void OnSubscribe(const IBroadcast& message) override;
     /// The back key: disarms an armed item, or else opens or closes the settings menu.
     void SettingMenu();
+    void FinalizeWidget() override;
 
 protected:
     void Load(const Fields& fields) override;

@@ -12,6 +12,7 @@
 #include "services/analytics/ThirdPartyAdapter.h"
 #include "ui/Offers.h"
 #include "ui/controls/UIModuleButton.h"
+#include "ui/level/GiveupPopupWidget.h"
 #include "ui/level/GoalIconRow.h"
 #include "ui/shop/CurrencyViews.h"
 
@@ -49,6 +50,7 @@ void ContinuePopupWidget::OnEnter() {
 }
 
 void ContinuePopupWidget::ShowWidget() {
+    GiveupPopupWidget::Withdraw();
     Global::SoundMgr().PlayIngameSFX("sfx_level_out_of_moves");
     const JewelGoods* goods = FindContinueGoods();
     _buyButton->SetActive(true);

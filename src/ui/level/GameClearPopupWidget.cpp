@@ -17,6 +17,7 @@
 #include "ui/Screens.h"
 #include "ui/controls/LocalizationText.h"
 #include "ui/controls/UIModuleButton.h"
+#include "ui/level/GiveupPopupWidget.h"
 #include "ui/lobby/StageProgress.h"
 #include "ui/system/ReviewUsPopupWidget.h"
 
@@ -45,6 +46,7 @@ void GameClearPopupWidget::OnEnter() {
 
 void GameClearPopupWidget::ShowWidget() {
     WidgetBase::ShowWidget();
+    GiveupPopupWidget::Withdraw();
     _reward = GameState::Instance().CalcGameClearJewel();
     _jewelCnt = 0;
     Offers::LevelRecord().SetPlayTime();

@@ -13,6 +13,7 @@
 #include "ui/controls/LocalizationText.h"
 #include "ui/controls/UIModuleButton.h"
 #include "ui/level/BoosterButton.h"
+#include "ui/level/GiveupPopupWidget.h"
 #include "ui/level/GoalIconRow.h"
 #include "ui/lobby/StageProgress.h"
 #include "ui/shop/LifePopupWidget.h"
@@ -37,6 +38,7 @@ void GameStartPopupWidget::OnEnter() {
 
 void GameStartPopupWidget::ShowWidget() {
     WidgetBase::ShowWidget();
+    GiveupPopupWidget::Withdraw();
     _playButton->Set(*this, &GameStartPopupWidget::OnClickPlay);
     _stageProgress->Init(true);
     _stageProgress->Progress();

@@ -2,8 +2,10 @@
 
 #include "data/user/UserManager.h"
 #include "engine/GameEngine.h"
+#include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
 #include "platform/scene/Fields.h"
 #include "services/analytics/ThirdPartyAdapter.h"
 #include "ui/Offers.h"
@@ -42,6 +44,11 @@ void GiveupPopupWidget::HideWidget() {
 
 void GiveupPopupWidget::OnSubscribe(const IBroadcast& message) {
     if (message.As<MsgClosedInterstitial>() && _awaitsInterstitial) StartGame();
+}
+
+void GiveupPopupWidget::Withdraw() {
+    auto* popup = Global::WidgetMgr().FindWidget<GiveupPopupWidget>(Constants::GIVEUP_POPUP_WIDGET_NAME);
+    if (popup && popup->IsActive()) popup->OnClickClose();
 }
 
 void GiveupPopupWidget::OnClickClose() {

@@ -8,6 +8,10 @@ namespace Tolva {
 class GiveupPopupWidget final : public ClosablePopupWidget {
 public:
     void OnSubscribe(const IBroadcast& message) override;
+    /// Called as the level is won, runs out of moves or is lost under a shown give-up popup: nothing is
+    /// left to give up, and the popup that follows opens over it. A retry that has spent its life still
+    /// waits.
+    static void Withdraw();
 
 protected:
     void Load(const Fields& fields) override;
