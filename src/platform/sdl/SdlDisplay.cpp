@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/render/Mipmaps.h"
 #include "platform/sdl/SdlHandle.h"
 
 namespace Tolva::Platform {
@@ -61,21 +62,54 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-/// Keeps small icons smooth. SDL has no mipmaps, so this goes to OpenGL itself where that is what SDL uses.
-void GenerateMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
-    auto* setParameter = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
-    auto* generate = GlFunction<void APIENTRY(GLenum)>("glGenerateMipmap");
-    if (!setParameter || !generate || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+/// What SDL does not offer of OpenGL: the smaller levels of a texture, which keep small icons smooth.
+struct GlLevels {
+    decltype(glTexParameteri)* setParameter = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+    decltype(glPixelStorei)* setUnpacking = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+    decltype(glGetTexLevelParameteriv)* getLevelParameter =
+        GlFunction<decltype(glGetTexLevelParameteriv)>("glGetTexLevelParameteriv");
+    decltype(glTexImage2D)* define = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+    decltype(glTexSubImage2D)* write = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
 
-    // Plain filtering is still clean at half size, and sharper, so each level starts one step late.
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::AtlasMipmaps);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1);
-    generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    SDL_GL_UnbindTexture(texture);
-}
+    /// Empty unless SDL draws through OpenGL itself.
+    static std::optional<GlLevels> Of(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+            return std::nullopt;
+        GlLevels calls;
+        if (!calls.setParameter || !calls.setUnpacking || !calls.getLevelParameter || !calls.define ||
+            !calls.write)
+            return std::nullopt;
+        return calls;
+    }
+
+    /// Of the bound texture: makes room for the levels below the first, like it.
+    void Define(Vec2Int size) const {
+        GLint format = GL_RGBA8;
+        getLevelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+        for (int level = 1; level <= Texture::AtlasMipmaps; ++level) {
+            const Vec2Int levelSize = Mipmaps::LevelSize(size, level);
+            define(GL_TEXTURE_2D, level, format, levelSize.x, levelSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+        }
+    }
+
+    /// Into the bound texture. SDL sets the unpacking for each write of its own.
+    void Write(const Mipmaps::Rows& rows) const {
+        setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+        setUnpacking(GL_UNPACK_ALIGNMENT, 1);
+        write(GL_TEXTURE_2D, rows.level, 0, rows.firstRow, rows.size.x, rows.size.y, GL_RGBA,
+              GL_UNSIGNED_BYTE, rows.pixels.data());
+    }
+
+    /// Of the bound texture, once all its levels are written.
+    void SampleLevels() const {
+        // Plain filtering is still clean at half size, and sharper, so each level starts one step late.
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::AtlasMipmaps);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+};
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -100,29 +134,37 @@ public:
     SdlTexture(std::shared_ptr<Context> context, Vec2Int size, TextureUse use)
         : Texture(size, use),
           _context(std::move(context)),
-          _use(use),
           _height(size.y),
           _texture(SDL_CreateTexture(_context->renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                      SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
         if (!_texture) throw SdlError("Cannot create a texture");
         SDL_SetTextureBlendMode(Handle(), PremultipliedBlend());
         SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
+        if (use == TextureUse::Atlas) _levels = GlLevels::Of(_context->renderer.get());
+        if (!_levels || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+        _levels->Define(size);
+        SDL_GL_UnbindTexture(Handle());
+        _mipmaps.emplace(size, AtlasMipmaps);
     }
 
     void Write(PixelRect area, std::span<const std::uint8_t> pixels) override {
         const SDL_Rect target = ToSdl(area);
         SDL_UpdateTexture(Handle(), &target, pixels.data(), area.width * BytesPerPixel);
-        if (_use == TextureUse::Atlas && area.y + area.height == _height)
-            GenerateMipmaps(_context->renderer.get(), Handle());
+        if (!_mipmaps || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+        _mipmaps->Add(pixels, [this](const Mipmaps::Rows& rows) { _levels->Write(rows); });
+        if (area.y + area.height == _height) _levels->SampleLevels();
+        SDL_GL_UnbindTexture(Handle());
     }
 
     SDL_Texture* Handle() const { return _texture.get(); }
 
 private:
     std::shared_ptr<Context> _context;
-    TextureUse _use;
     int _height;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _texture;
+    std::optional<GlLevels> _levels;
+    /// Of an atlas page, which is written in whole rows from the top.
+    std::optional<Mipmaps> _mipmaps;
 };
 
 SdlDisplay::SdlDisplay(Vec2Int screenSize, Target target) : _screenSize(screenSize) {
