@@ -36,6 +36,15 @@ protected:
         return Part(Hud, "Items/Bar/" + slot + "/Selected").IsActiveSelf();
     }
     std::string Engine() { return State()["engine"]; }
+
+    /// A level begun with two hammers, one of them taken to the board and held there at work: the engine is
+    /// suspended, so the item's turn does not end on its own.
+    void PutAHammerToWork() {
+        StartWith({{Hammer, 2}});
+        Press(Hud, "Hammer/Item");
+        Do("tap 5 5");
+        Global::GameMgr().SetSuspend(true);
+    }
 };
 
 TEST_F(HudTest, AnArmedItemIsDisarmedByItsSlotAnotherSlotTheBackKeyOrTheMenu) {
@@ -83,11 +92,7 @@ TEST_F(HudTest, AnItemAtWorkIsSpentWhenItsLevelIsLeftOrStartedAgain) {
     UseServer();
     for (const char* leave : {"Retry", "Quit"}) {
         SCOPED_TRACE(leave);
-        StartWith({{Hammer, 2}});
-        Press(Hud, "Hammer/Item");
-        Do("tap 5 5");
-        // The engine keeps the hammer at work until the level has gone.
-        Global::GameMgr().SetSuspend(true);
+        PutAHammerToWork();
         OpenGiveup();
         Press("GiveupPopupWidget", leave);
         game->Until([] { return Global::GameMgr().GetEngineState() != E_EngineState::ITEM; }, "the exit");
@@ -100,10 +105,7 @@ TEST_F(HudTest, AnItemAtWorkIsSpentWhenItsLevelIsLeftOrStartedAgain) {
 
 TEST_F(HudTest, AnItemAtWorkIsSpentWhenTheGameIsClosed) {
     UseServer();
-    StartWith({{Hammer, 2}});
-    Press(Hud, "Hammer/Item");
-    Do("tap 5 5");
-    Global::GameMgr().SetSuspend(true);
+    PutAHammerToWork();
     RestartToLobby();
     EXPECT_EQ(CountOf(Hammer), 1);
     EXPECT_EQ(ServerProgress(), Progress());

@@ -178,10 +178,11 @@ std::vector<WidgetBase*> WidgetRepositories::GetAllActivePopupWidget() const {
 
 bool WidgetRepositories::IsAnyPopupOnScreen() const {
     const WidgetBase* loadingOverlay = FindWidget(Constants::LOADING_POPUP_WIDGET_NAME);
-    return std::ranges::any_of(
-        Joined(_runWidgets.Widgets(), _pageWidgets.Widgets()), [&](const WidgetBase* widget) {
-            return widget->IsPopupType() && widget != loadingOverlay && widget->IsSceneObjectActive();
-        });
+    const auto isOnScreen = [&](const WidgetBase* widget) {
+        return widget->IsPopupType() && widget != loadingOverlay && widget->IsSceneObjectActive();
+    };
+    return std::ranges::any_of(_runWidgets.Widgets(), isOnScreen) ||
+           std::ranges::any_of(_pageWidgets.Widgets(), isOnScreen);
 }
 
 std::vector<WidgetBase*> WidgetRepositories::GetAllActiveWidget() const {
