@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "data/tables/GameDataManager.h"
@@ -235,19 +236,62 @@ TEST_F(PlayerRecordsTest, TheShopAdReturnsAtMidnightUtc) {
     EXPECT_TRUE(Player().IsWatchAdsShopAble());
 }
 
-TEST_F(PlayerRecordsTest, LivesRechargeAcrossARestartOneEachFrame) {
-    Boot();
-    for (int life = 0; life < 5; ++life) EXPECT_TRUE(Player().UseLife());
-    EXPECT_FALSE(Player().UseLife());
-
-    options.now += std::chrono::minutes(95) - std::chrono::seconds(5);
+TEST_F(PlayerRecordsTest, ALongAbsenceIsCaughtUpInOneStepAndAClockPutBackCostsAtMostOnePeriod) {
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    constexpr minutes Week(7 * 24 * 60);
+    struct Case {
+        int lives;
+        seconds startAgo; ///< negative for a start ahead of the clock
+        int livesAfter;
+        seconds startAgoAfter;
+        std::string left;
+    };
+    // Five lives, one each 30 minutes. A life and a whole period for each step that one period a frame
+    // would take, capped lives, and then no write but the next recharge.
+    const std::vector<Case> cases{
+        {2, minutes(95), 5, minutes(5), "24:59"},
+        {1, minutes(61), 3, minutes(1), "28:59"},
+        {0, minutes(89), 2, minutes(29), "00:59"},
+        {3, minutes(29), 3, minutes(29), "00:59"},
+        {0, Week + minutes(5), 5, minutes(5), "24:59"},
+        {5, minutes(40), 5, minutes(10), "19:59"},
+        {5, Week + minutes(5), 5, minutes(5), "24:59"},
+        {4, -minutes(24 * 60) + seconds(1900), 4, {}, "29:59"},
+    };
     Launch();
-    for (const int lives : {1, 2, 3, 3}) {
-        Frames(1);
+    for (const Case& c : cases) {
+        RestartWithJson("LIFE", Json{{"_lifeCount", c.lives},
+                                     {"_startChargingTime", Platform::FormatUtc(options.now - c.startAgo)}}
+                                    .dump());
+        EXPECT_EQ(Player().GetLife(), c.livesAfter) << c.lives << " lives from " << c.startAgo.count() << " s ago";
+        EXPECT_EQ(Stored("LIFE")["_lifeCount"], c.livesAfter);
+        EXPECT_EQ(Stored("LIFE")["_startChargingTime"], Platform::FormatUtc(options.now - c.startAgoAfter));
+        EXPECT_EQ(Player().GetChargingLeftTime(), c.left);
+        Store().SetString("LIFE", "untouched");
+        Frames(10);
+        EXPECT_EQ(Store().GetString("LIFE"), "untouched");
+    }
+}
+
+TEST_F(PlayerRecordsTest, EveryChangeOfLivesIsStoredWithWhatCausesIt) {
+    Boot();
+    Global::GameMgr().CurrentLevel = 1;
+    const std::vector<std::pair<std::function<void()>, int>> changes{
+        {[] { Player().UseLife(); }, 4},
+        {[] { Player().UseLife(); }, 3},
+        {[] { Player().AddLife(1); }, 4},
+        {[] { Player().ClearGame(); }, 5},
+        {[] { Player().UseLife(); }, 4},
+        {[] { Player().AddItem(3, 1, "inapp", "lives"); }, 5},
+        {[] { Player().UseLife(); }, 4},
+        {[] { Player().UseJewel(JewelGoods{.refId = 3, .refCount = 5, .jewelPrice = 100}); }, 5},
+    };
+    for (const auto& [change, lives] : changes) {
+        change();
         EXPECT_EQ(Stored("LIFE")["_lifeCount"], lives);
     }
-    EXPECT_EQ(Stored("LIFE")["_startChargingTime"], "2026-03-05T13:30:00Z");
-    EXPECT_EQ(Player().GetChargingLeftTime(), "25:04");
+    EXPECT_EQ(Stored("ACCOUNT")["_level"], 2) << "the win is stored whole";
 }
 
 TEST_F(PlayerRecordsTest, OnlySpendingFromAFullStockRestartsThePeriod) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <optional>
 
 #include "common/ErrorWatch.h"
@@ -27,6 +28,17 @@ protected:
         return game.emplace(options);
     }
     void Quit() { game.reset(); }
+    /// Ends the game as a kill would: the data folder keeps only what the game had written by the end of
+    /// its last frame. The clock carries on from where it was. Start again as the test does.
+    void Kill() {
+        const TempFolder written;
+        const auto recursive = std::filesystem::copy_options::recursive;
+        std::filesystem::copy(data.Path(), written.Path(), recursive);
+        options.now = Platform::TheClock().UtcNow();
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) remove_all(entry.path());
+        std::filesystem::copy(written.Path(), data.Path(), recursive);
+    }
 
     /// Runs a driver command, launching the game if need be. Throws when the command fails.
     Json Do(std::string_view command) {

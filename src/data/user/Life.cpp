@@ -1,6 +1,7 @@
 #include "data/user/Life.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/user/Account.h"
 #include "platform/core/Format.h"
@@ -45,14 +46,24 @@ void Life::OnUpdate() {
         return;
     }
 
-    const auto elapsed = Platform::TheClock().UtcNow() - _chargingStartTime;
-    if (elapsed <= _chargeTime) {
-        _chargingLeftTime = _chargeTime - elapsed;
-        return;
+    const Platform::UtcTime now = Platform::TheClock().UtcNow();
+    if (_chargingStartTime > now) {
+        // The clock has been put back past the start of the period. Left there, the next life would
+        // wait for the clock to catch up as well; no one waits more than one period.
+        InitChargeStartTime(now);
+        SaveImmediately();
     }
-    AddLife(1);
-    InitChargeStartTime(_chargingStartTime + _chargeTime);
-    SaveImmediately();
+
+    const auto elapsed = now - _chargingStartTime;
+    if (elapsed > _chargeTime) {
+        // As one period a frame would give it: a life and a period for each step while more than one
+        // period is left, so a time of exactly one period gives nothing yet.
+        const auto periods = (elapsed - std::chrono::milliseconds(1)) / _chargeTime;
+        AddLife(static_cast<int>(std::min<std::int64_t>(periods, std::max(_maxLife, 0))));
+        InitChargeStartTime(_chargingStartTime + periods * _chargeTime);
+        SaveImmediately();
+    }
+    _chargingLeftTime = _chargeTime - (now - _chargingStartTime);
 }
 
 std::string Life::ToString() const {

@@ -17,13 +17,14 @@ public:
     /// The time to the next life, as of the last frame that added none.
     std::chrono::milliseconds ChargingLeftTime() const { return _chargingLeftTime; }
 
-    /// Up to the cap. Like `UseLife`, written at the next save.
+    /// Up to the cap. Like `UseLife`, written at the next save; the user manager saves it at once.
     void AddLife(int addCount);
     /// False when none is left. Spending from a full stock starts a whole new period.
     bool UseLife();
     void InitChargeStartTime(Platform::UtcTime start);
 
-    /// Grants at most one life, so a long absence is caught up over a few frames.
+    /// Grants a life for every whole period that has passed, in one step and one write however long
+    /// the absence. A period that would start after now starts now instead.
     void OnUpdate() override;
     std::string ToString() const override;
 

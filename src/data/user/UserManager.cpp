@@ -121,11 +121,17 @@ bool UserManager::IsEmptyLife() const {
 }
 
 void UserManager::AddLife(int addCount) {
+    // Saved in the frame of what grants it (a payment, a win, an ad), so that a kill cannot part them.
     _records->life.AddLife(addCount);
+    _records->life.SaveImmediately();
 }
 
 bool UserManager::UseLife() {
-    return _records->life.UseLife();
+    // A level started in place enters no page, so no soft save would write the spend before the level
+    // is played.
+    if (!_records->life.UseLife()) return false;
+    _records->life.SaveImmediately();
+    return true;
 }
 
 std::string UserManager::GetChargingLeftTime() const {

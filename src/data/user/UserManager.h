@@ -83,16 +83,17 @@ public:
     void BuyInAppItem(const IAPGoods& goods);
     /// Spends one of an item, if the player has one.
     void UseUserItem(int itemID);
-    /// After a win: gives the life back, and advances the player when it was their highest level.
+    /// After a win: gives the life back, and advances the player when it was their highest level. Saved
+    /// at once.
     void ClearGame();
 
     // Lives.
     int GetLife() const;
     bool IsFullLife() const;
     bool IsEmptyLife() const;
-    /// Up to the cap. Written at the next save.
+    /// Up to the cap. Saved at once.
     void AddLife(int addCount);
-    /// False when none is left. Written at the next save.
+    /// False when none is left. Saved at once.
     bool UseLife();
     /// The time to the next life, as mm:ss.
     std::string GetChargingLeftTime() const;
@@ -152,7 +153,6 @@ private:
     UserItemData& FindOrAddItem(int itemID);
     /// Changes the count of a booster or an item, with a new row if need be, and logs it.
     void ChangeItem(int itemID, int change, const std::string& type, const std::string& summary);
-    void GrantLives(int count);
     void BroadcastJewel() const;
 
     /// All five records, from the end of a successful start-up to the manager's end.

@@ -71,7 +71,7 @@ void UserManager::UseJewel(const JewelGoods& goods) {
         Global::WidgetMgr().ShowEffGetMove(goods.refCount);
         logSpend("gameContinue");
     } else if (kind == eItemsType::LIFE) {
-        GrantLives(goods.refCount);
+        AddLife(goods.refCount);
         logSpend("buyLife");
     } else if (IsHeldItem(kind)) {
         const char* type = IsInLevelItem(goods.refId) ? "buyItem" : "buyBooster";
@@ -95,7 +95,7 @@ void UserManager::AddItem(int id, int cnt, const std::string& type, const std::s
         AddJewelLogData({type, summary, balanceBefore, GetJewel()});
         BroadcastJewel();
     } else if (kind == eItemsType::LIFE) {
-        GrantLives(cnt);
+        AddLife(cnt);
     }
     SyncUserDataToLocalData(true);
     SyncUserItemsToLocalData();
@@ -129,18 +129,14 @@ void UserManager::ClearGame() {
     GameManager& game = Global::GameMgr();
     game.FirstClear = GetLevel() == game.CurrentLevel;
     if (game.FirstClear) SetLevel(GetLevel() + 1);
+    // The win is stored whole: the level with the life it gives back.
+    _records->account.SaveImmediately();
 }
 
 void UserManager::ChangeItem(int itemID, int change, const std::string& type, const std::string& summary) {
     UserItemData& row = FindOrAddItem(itemID);
     row.cnt = AddToCount(row.cnt, change);
     AddItemLogData({itemID, type, summary, row.cnt});
-}
-
-void UserManager::GrantLives(int count) {
-    // Saved in the same frame as the payment, so that neither reaches the disk without the other.
-    AddLife(count);
-    _records->life.SaveImmediately();
 }
 
 void UserManager::BroadcastJewel() const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
@@ -188,7 +189,9 @@ void Auditor::AddRecharge() {
     _recharged += std::max(_now.time - _before.time, {});
     // The start of a period is saved to the second.
     const auto period = tables.LIFE_CHARGE_TIME() - std::chrono::seconds(1);
-    if (_recharged >= period)
+    // A long absence is caught up in one frame, with a life for each period up to the cap.
+    const auto periods = std::min<std::int64_t>(_recharged / period, std::max(tables.MAX_LIFE(), 0));
+    for (std::int64_t life = 0; life < periods; ++life)
         _reasons.push_back({{.lives = 1}, false, [this, period] { _recharged -= period; }});
 }
 
