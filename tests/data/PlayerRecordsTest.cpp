@@ -264,7 +264,8 @@ TEST_F(PlayerRecordsTest, ALongAbsenceIsCaughtUpInOneStepAndAClockPutBackCostsAt
         RestartWithJson("LIFE", Json{{"_lifeCount", c.lives},
                                      {"_startChargingTime", Platform::FormatUtc(options.now - c.startAgo)}}
                                     .dump());
-        EXPECT_EQ(Player().GetLife(), c.livesAfter) << c.lives << " lives from " << c.startAgo.count() << " s ago";
+        EXPECT_EQ(Player().GetLife(), c.livesAfter)
+            << c.lives << " lives from " << c.startAgo.count() << " s ago";
         EXPECT_EQ(Stored("LIFE")["_lifeCount"], c.livesAfter);
         EXPECT_EQ(Stored("LIFE")["_startChargingTime"], Platform::FormatUtc(options.now - c.startAgoAfter));
         EXPECT_EQ(Player().GetChargingLeftTime(), c.left);

@@ -9,6 +9,7 @@
 #include "common/ErrorWatch.h"
 #include "common/TempFolder.h"
 #include "drive/Driver.h"
+#include "platform/core/Runtime.h"
 
 namespace Tolva::Testing {
 
