@@ -94,6 +94,7 @@ TEST_F(Timings, SkillsHitTheBoardWhenTheirFiguresSay) {
          "wwwww wwwww ww.ww wwwww wwwww", 20,
          [&] { skills.AddBombSkill2(game.TheBoard(), game.Cell({2, 2}), false); }, Hit::Taken,
          At({{8, 0.25F}, {12, 0.25F + 0.13F}})},
+        // Its last hit is the rainbow leaving its cell, as its held targets pop.
         {"a rainbow takes a target every 0.1 s, and pops them all a second after it finds no more", "R#1#1#1",
          20,
          [&] {
