@@ -65,6 +65,10 @@ struct WideScreen {
     Platform::Vec2Int pixels;
 };
 
+void PrintTo(const WideScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
 /// Screens wider than 3:4, where the canvases match the height and show more than 960 units across.
 constexpr WideScreen WideScreens[] = {
     {"FoldableOpened", {1812, 2176}}, // 5:6
