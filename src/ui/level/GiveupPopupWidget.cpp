@@ -42,6 +42,12 @@ void GiveupPopupWidget::HideWidget() {
     WidgetBase::HideWidget();
 }
 
+void GiveupPopupWidget::OnUpdate(float /*dt*/) {
+    // The goals are met in the fixed step, perhaps by the cascade of a swap made before the popup opened:
+    // the popup goes before the next touch, so that a won level cannot be given up.
+    if (Global::GameMgr().IsLevelWon()) OnClickClose();
+}
+
 void GiveupPopupWidget::OnSubscribe(const IBroadcast& message) {
     if (message.As<MsgClosedInterstitial>() && _awaitsInterstitial) StartGame();
 }
@@ -56,14 +62,14 @@ void GiveupPopupWidget::OnClickClose() {
 }
 
 void GiveupPopupWidget::OnClickQuitButton() {
-    if (_awaitsInterstitial) return;
+    if (_awaitsInterstitial || Global::GameMgr().IsLevelWon()) return;
     ReportGiveup();
     Screens::GoToLobby();
     Hide();
 }
 
 void GiveupPopupWidget::OnClickRetryButton() {
-    if (_awaitsInterstitial) return;
+    if (_awaitsInterstitial || Global::GameMgr().IsLevelWon()) return;
     if (!Global::UserMgr().UseLife()) {
         // No way leads from there back to this attempt. Left running, it could still spend the boosters or
         // offer a continue.
