@@ -70,10 +70,11 @@ void GiveupPopupWidget::OnClickQuitButton() {
 
 void GiveupPopupWidget::OnClickRetryButton() {
     if (_awaitsInterstitial || Global::GameMgr().IsLevelWon()) return;
+    // Either way this attempt is over. Left running, it could still spend the boosters or offer a continue,
+    // or be won and cleared while the interstitial loads, and then be started again all the same.
+    if (GameEngine* engine = Global::GameMgr().Engine()) engine->FailGameByQuitRequested();
     if (!Global::UserMgr().UseLife()) {
-        // No way leads from there back to this attempt. Left running, it could still spend the boosters or
-        // offer a continue.
-        if (GameEngine* engine = Global::GameMgr().Engine()) engine->FailGameByQuitRequested();
+        // No way leads from there back to this attempt.
         LifePopupWidget::ShowForLevelStart();
         Hide();
         return;
