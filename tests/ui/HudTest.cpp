@@ -125,9 +125,13 @@ TEST_F(HudTest, FromTheMomentTheGoalsAreMetTheLevelCanOnlyEndAsWon) {
     // Where the player reaches for the way out, between the winning swap and the clear popup.
     enum class Reach { MenuOpen, GiveupOpen, MenuAfter, BackAfter, PostFinale };
     WriteLevel(1, EasyLevel);
-    for (const Reach reach :
-         {Reach::MenuOpen, Reach::GiveupOpen, Reach::MenuAfter, Reach::BackAfter, Reach::PostFinale}) {
-        SCOPED_TRACE(static_cast<int>(reach));
+    const std::pair<Reach, const char*> reaches[] = {{Reach::MenuOpen, "a menu open at the swap"},
+                                                     {Reach::GiveupOpen, "a give-up popup open at the swap"},
+                                                     {Reach::MenuAfter, "the settings button after it"},
+                                                     {Reach::BackAfter, "the back key after it"},
+                                                     {Reach::PostFinale, "the menu after the finale"}};
+    for (const auto& [reach, name] : reaches) {
+        SCOPED_TRACE(name);
         RestartToLobby();
         Do("level 1");
         Do("start");
