@@ -64,6 +64,9 @@ public:
     bool IsBoardStable() const;
     /// All goals are met.
     bool CheckLevelClear() const;
+    /// The goals are met, from the move that meets them (its cascade may still run) until the clear road:
+    /// the level may end only as won. A level given up before is not won, whatever its pieces then do.
+    bool IsWon() const;
 
     /// Null before Init and after Clear.
     Board* CurrentBoard() const { return _board.get(); }

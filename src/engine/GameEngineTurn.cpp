@@ -63,6 +63,17 @@ bool GameEngine::CheckLevelClear() const {
     return GameState::Instance().IsCleared();
 }
 
+bool GameEngine::IsWon() const {
+    switch (_enumEngineState) {
+        case WAITFORSTABLETOSTARTFINALE:
+        case PREFINALE:
+        case FINALE:
+        case POSTFINALE: return true;
+        case END: return false;
+        default: return _board && CheckLevelClear();
+    }
+}
+
 void GameEngine::UpdateState() {
     if (_enumEngineState == FINALE) ShowFinaleTapHint();
     if (_bPopupOpened && WaitsForPopup(_enumEngineState)) return;

@@ -65,6 +65,10 @@ bool GameManager::IsGameEnd() const {
     return _engine && _engine->IsGameEnd();
 }
 
+bool GameManager::IsLevelWon() const {
+    return _engine && _engine->IsWon();
+}
+
 void GameManager::StartShuffle() {
     if (_engine) _engine->StartShuffle();
 }

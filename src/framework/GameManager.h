@@ -43,6 +43,8 @@ public:
     /// `STANDBY` without an engine.
     E_EngineState GetEngineState() const;
     bool IsGameEnd() const;
+    /// The running level's goals are met: nothing may end it but the clear road.
+    bool IsLevelWon() const;
     void StartShuffle();
     void StartItemShuffle();
     /// The board takes no input while the settings menu shows.

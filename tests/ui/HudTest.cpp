@@ -1,8 +1,10 @@
 #include "engine/E_EngineState.h"
+#include "engine/GameState.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/bus/Messages.h"
 #include "framework/widget/WidgetManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/ScreenTest.h"
 #include "ui/shop/BuyPopups.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* Hud = "IngameWidget";
 constexpr const char* Buy = "BoosterBuyPopupWidget";
+constexpr const char* Giveup = "GiveupPopupWidget";
+constexpr const char* Clear = "GameClearPopupWidget";
 constexpr int Shuffle = 201;
 constexpr int Row = 203;
 constexpr int Hammer = 205;
@@ -36,6 +40,12 @@ protected:
         return Part(Hud, "Items/Bar/" + slot + "/Selected").IsActiveSelf();
     }
     std::string Engine() { return State()["engine"]; }
+    bool ShowsMenu() { return Part(Hud, "Top/Menu").IsActiveSelf(); }
+
+    /// A click that reaches the control wherever it is, and lets no frame pass.
+    static void Click(std::string_view widget, const std::string& path) {
+        Part(widget, path).GetComponent<Platform::Button>()->onClick.Emit();
+    }
 
     /// A level begun with two hammers, one of them taken to the board and held there at work: the engine is
     /// suspended, so the item's turn does not end on its own.
@@ -109,6 +119,67 @@ TEST_F(HudTest, AnItemAtWorkIsSpentWhenTheGameIsClosed) {
     RestartToLobby();
     EXPECT_EQ(CountOf(Hammer), 1);
     EXPECT_EQ(ServerProgress(), Progress());
+}
+
+TEST_F(HudTest, FromTheMomentTheGoalsAreMetTheLevelCanOnlyEndAsWon) {
+    // Where the player reaches for the way out, between the winning swap and the clear popup.
+    enum class Reach { MenuOpen, GiveupOpen, MenuAfter, BackAfter, PostFinale };
+    WriteLevel(1, EasyLevel);
+    const std::pair<Reach, const char*> reaches[] = {{Reach::MenuOpen, "a menu open at the swap"},
+                                                     {Reach::GiveupOpen, "a give-up popup open at the swap"},
+                                                     {Reach::MenuAfter, "the settings button after it"},
+                                                     {Reach::BackAfter, "the back key after it"},
+                                                     {Reach::PostFinale, "the menu after the finale"}};
+    for (const auto& [reach, name] : reaches) {
+        SCOPED_TRACE(name);
+        RestartToLobby();
+        Do("level 1");
+        Do("start");
+        const Json before = State();
+        TakeEvents("analytics");
+        Do("swipe 3 0 2 0");
+        if (reach == Reach::MenuOpen || reach == Reach::GiveupOpen) {
+            // The swap is held in the air while the player opens what would give the level up.
+            Global::GameMgr().SetSuspend(true);
+            Press(Hud, "Settings");
+            if (reach == Reach::GiveupOpen) Press(Hud, "Quit");
+            ASSERT_FALSE(GameState::Instance().IsCleared());
+            Global::GameMgr().SetSuspend(false);
+        }
+        game->Until([] { return GameState::Instance().IsCleared(); }, "the goals");
+        ASSERT_EQ(Engine(), "POSTSWAP") << "the winning swap's cascade still runs";
+        if (reach == Reach::MenuAfter) Press(Hud, "Settings");
+        if (reach == Reach::BackAfter) game->Back();
+        if (reach == Reach::PostFinale) {
+            game->Until([] { return Global::GameMgr().GetEngineState() == E_EngineState::POSTFINALE; },
+                        "the end of the finale");
+            Click(Hud, "Top/Settings");
+            EXPECT_TRUE(ShowsMenu()) << "the menu opens in the step before the clear road";
+        } else {
+            EXPECT_FALSE(ShowsMenu());
+            EXPECT_FALSE(CanPress(Giveup, "Quit"));
+        }
+        // Quit, then Quit in the give-up popup, as if a touch could still reach them.
+        Click(Hud, "Top/Menu/Buttons/Quit");
+        EXPECT_FALSE(Shows(Giveup));
+        Click(Giveup, "Popup/Quit");
+
+        game->UntilWidget(Clear);
+        EXPECT_FALSE(ShowsMenu());
+        const Json after = State();
+        EXPECT_EQ(after["level"], before["level"].get<int>() + 1);
+        EXPECT_EQ(after["lives"], before["lives"].get<int>() + 1);
+        EXPECT_EQ(after["jewels"],
+                  before["jewels"].get<int>() + static_cast<int>(GameState::Instance().CalcGameClearJewel()));
+        Press(Clear, "Close");
+        game->UntilWidget("GameStartPopupWidget");
+        std::vector<std::string> finished;
+        for (const Json& event : TakeEvents("analytics")) {
+            if (event["service"] == "FACEBOOK" && event["name"] == "QV_LV_FINISH")
+                finished.push_back(event["params"]["LV_CLEARED"]);
+        }
+        EXPECT_EQ(finished, Texts{"YES"});
+    }
 }
 
 TEST_F(HudTest, AShuffleIsBoughtAndUsedInOnePushOrElseTheShopOpens) {

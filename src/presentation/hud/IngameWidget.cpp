@@ -32,6 +32,11 @@ bool IsLevelEnding(E_EngineState state) {
            state == E_EngineState::FINALE || state == E_EngineState::END;
 }
 
+/// Nothing may give the level up: its goals are met, from the swap that met them on, or it is over.
+bool IsQuitLocked() {
+    return Global::GameMgr().IsLevelWon() || Global::GameMgr().GetEngineState() == E_EngineState::END;
+}
+
 } // namespace
 
 void IngameWidget::Load(const Fields& fields) {
@@ -85,6 +90,12 @@ void IngameWidget::HideWidget() {
     WidgetBase::HideWidget();
     _lstClearCondition->Unbind();
     _uiitems->ClearEvent();
+}
+
+void IngameWidget::OnUpdate(float /*dt*/) {
+    // The goals are met in the fixed step, by a swap or by its cascade: the menu, whose Quit could throw
+    // the win away, is shut before the next touch.
+    if (_bShowSettingMenu && IsSettingMenuLocked()) ShowSettingMenu(false);
 }
 
 void IngameWidget::FinalizeWidget() {
@@ -161,9 +172,15 @@ void IngameWidget::SettingMenu() {
     }
 }
 
+bool IngameWidget::IsSettingMenuLocked() {
+    // The step between the finale and the clear road lets the menu open; its Quit is locked there.
+    const E_EngineState state = Global::GameMgr().GetEngineState();
+    return IsLevelEnding(state) || (state != E_EngineState::POSTFINALE && Global::GameMgr().IsLevelWon());
+}
+
 void IngameWidget::OnClickSettingMenu() {
     const E_EngineState state = Global::GameMgr().GetEngineState();
-    if (IsLevelEnding(state) && !_bShowSettingMenu) return;
+    if (IsSettingMenuLocked() && !_bShowSettingMenu) return;
     if (state == E_EngineState::ITEM) _uiitems->CancleNowItem();
     ShowSettingMenu(!_bShowSettingMenu);
     _uiitems->ItemSelectAction = {*this, [this](bool bSelect) { SelectItem(bSelect); }};
@@ -171,6 +188,7 @@ void IngameWidget::OnClickSettingMenu() {
 }
 
 void IngameWidget::OnClickQuitBtn() {
+    if (IsQuitLocked()) return;
     Global::WidgetMgr().ShowWidget(Constants::GIVEUP_POPUP_WIDGET_NAME);
     ShowSettingMenu(false);
 }

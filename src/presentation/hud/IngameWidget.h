@@ -29,12 +29,15 @@ protected:
     void OnEnter() override;
     void ShowWidget() override;
     void HideWidget() override;
+    void OnUpdate(float dt) override;
 
 private:
     void SettingGoalIcon() const;
     void SettingBG() const;
     void ShowTapHint(bool isShown) const;
     void ShowSettingMenu(bool isShown);
+    /// The menu may not open: the level is over, or its goals are met and it may end only as won.
+    static bool IsSettingMenuLocked();
     /// Puts the top bar beneath the item bar's backdrop, or the item bar beneath the top bar's menu.
     void SelectItem(bool bSelect) const;
     void OnClickSettingMenu();

@@ -42,6 +42,12 @@ void GiveupPopupWidget::HideWidget() {
     WidgetBase::HideWidget();
 }
 
+void GiveupPopupWidget::OnUpdate(float /*dt*/) {
+    // The goals are met in the fixed step, perhaps by the cascade of a swap made before the popup opened:
+    // the popup goes before the next touch, so that a won level cannot be given up.
+    if (Global::GameMgr().IsLevelWon()) OnClickClose();
+}
+
 void GiveupPopupWidget::OnSubscribe(const IBroadcast& message) {
     if (message.As<MsgClosedInterstitial>() && _awaitsInterstitial) StartGame();
 }
@@ -56,18 +62,19 @@ void GiveupPopupWidget::OnClickClose() {
 }
 
 void GiveupPopupWidget::OnClickQuitButton() {
-    if (_awaitsInterstitial) return;
+    if (_awaitsInterstitial || Global::GameMgr().IsLevelWon()) return;
     ReportGiveup();
     Screens::GoToLobby();
     Hide();
 }
 
 void GiveupPopupWidget::OnClickRetryButton() {
-    if (_awaitsInterstitial) return;
+    if (_awaitsInterstitial || Global::GameMgr().IsLevelWon()) return;
+    // Either way this attempt is over. Left running, it could still spend the boosters or offer a continue,
+    // or be won and cleared while the interstitial loads, and then be started again all the same.
+    if (GameEngine* engine = Global::GameMgr().Engine()) engine->FailGameByQuitRequested();
     if (!Global::UserMgr().UseLife()) {
-        // No way leads from there back to this attempt. Left running, it could still spend the boosters or
-        // offer a continue.
-        if (GameEngine* engine = Global::GameMgr().Engine()) engine->FailGameByQuitRequested();
+        // No way leads from there back to this attempt.
         LifePopupWidget::ShowForLevelStart();
         Hide();
         return;

@@ -10,13 +10,14 @@ public:
     void OnSubscribe(const IBroadcast& message) override;
     /// Called as the level is won, runs out of moves or is lost under a shown give-up popup: nothing is
     /// left to give up, and the popup that follows opens over it. A retry that has spent its life still
-    /// waits.
+    /// waits. The popup withdraws by itself as soon as the goals are met, before the finale.
     static void Withdraw();
 
 protected:
     void Load(const Fields& fields) override;
     void OnEnter() override;
     void HideWidget() override;
+    void OnUpdate(float dt) override;
     void OnClickClose() override;
 
 private:
