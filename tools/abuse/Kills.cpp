@@ -135,6 +135,7 @@ bool HasFile(const TempFolder& saves, std::string_view namePart) {
 Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFolder& saves, Dice& dice) {
     Holdings start;
     Holdings offer;
+    std::string productId;
     {
         Shopper shopper(options);
         shopper.GoToLobby();
@@ -142,8 +143,9 @@ Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFold
         const IAPGoods& row = std::ranges::min(*tables.GetIAPGoodsListOrNull(), {}, &IAPGoods::sorting);
         start = Holdings::Current();
         offer = Holdings::Of(row);
-        LeaveUnfinished(saves, tables.GetIAPProductOrNull(row.iapId).productId);
+        productId = tables.GetIAPProductOrNull(row.iapId).productId;
     }
+    LeaveUnfinished(saves, productId);
 
     const std::filesystem::path obstacle = saves.Path() / "preferences.json.new";
     const std::filesystem::path serverObstacle = saves.Path() / "standin-server.json.new";
@@ -164,11 +166,14 @@ Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFold
     std::filesystem::remove(obstacle);
     std::filesystem::remove(serverObstacle);
 
-    Shopper shopper(options);
-    shopper.GoToLobby();
-    const Holdings held = Holdings::Current();
-    const Holdings expected = start + offer * 2;
     const int payments = ReadStoreBooks(saves).payments;
+    Holdings held;
+    {
+        Shopper shopper(options);
+        shopper.GoToLobby();
+        held = Holdings::Current();
+    }
+    const Holdings expected = start + offer * 2;
     if (held != expected || payments != 2) {
         throw Fault(
             Format("after {0} payments and a kill while confirming two, the player holds {1}, not {2}",
