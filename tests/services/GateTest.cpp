@@ -42,22 +42,54 @@ TEST_F(GateTest, OnlyAReadableBuildNumberAboveOursAsksForAnUpdate) {
     }
 }
 
-TEST_F(GateTest, ARequiredUpdateOnlyOpensTheStoreAndARecommendedOneCanBeDeclined) {
+TEST_F(GateTest, ARequiredUpdateOnlyOpensTheStoreAndNeverLeavesTheTitleWithoutItsNotice) {
     UseServer();
-    server.setting = {{"min_version", "2.0.0_2000"}, {"link", "https://store.example/tolva"}};
+    const std::string link = "https://store.example/tolva";
+    server.setting = {{"min_version", "2.0.0_2000"}, {"max_version", "2.0.0_2000"}, {"link", link}};
     Restart();
-    AnswerNotice();
-    game->Frames(300);
-    EXPECT_EQ(TakeEvents("link").at(0)["url"], "https://store.example/tolva");
-    EXPECT_EQ(game->Page(), "TitlePage");
+    game->Until([&] { return ShowsNotice("string_update_dec"); }, "the notice");
+    const auto links = [&] { return TakeEvents("link").size(); };
+    const std::tuple<const char*, std::function<void()>> comebacks[] = {
+        {"stays", [] {}},
+        {"leaves and comes back",
+         [&] {
+             Do("pause");
+             game->Frames(30);
+             Do("resume");
+         }},
+        {"presses back", [&] { game->Back(); }},
+    };
+    for (const auto& [how, comeBack] : comebacks) {
+        SCOPED_TRACE(how);
+        AnswerNotice();
+        EXPECT_EQ(links(), 1U);
+        comeBack();
+        game->Frames(300);
+        EXPECT_TRUE(ShowsNotice("string_update_dec"));
+        game->Back();
+        game->Frames(30);
+        EXPECT_TRUE(ShowsNotice("string_update_dec"));
+        EXPECT_EQ(game->Page(), "TitlePage");
+    }
     EXPECT_EQ(server.TakeRoutes(), Texts{LoginRoute});
+}
 
+TEST_F(GateTest, ARecommendedUpdateGoesOnToTheLobbyWhetherTakenOrDeclined) {
+    UseServer();
     server.setting = {{"max_version", "2.0.0_2000"}, {"link", "https://store.example/tolva"}};
-    Restart();
-    game->Until([&] { return ShowsNotice("string_update_dec"); }, "the offer");
-    AnswerNotice(1);
-    game->UntilPage("LobbyPage");
-    EXPECT_TRUE(TakeEvents("link").empty());
+    for (const size_t button : {0, 1}) {
+        SCOPED_TRACE(button == 0 ? "update" : "decline");
+        Restart();
+        game->Until([&] { return ShowsNotice("string_update_dec"); }, "the offer");
+        game->Back();
+        game->Frames(30);
+        EXPECT_TRUE(ShowsNotice("string_update_dec"));
+        AnswerNotice(button);
+        if (button == 0) Do("pause");
+        if (button == 0) Do("resume");
+        game->UntilPage("LobbyPage");
+        EXPECT_EQ(TakeEvents("link").size(), button == 0 ? 1U : 0U);
+    }
 }
 
 TEST_F(GateTest, AChildIsAskedOnceAndFromThenOnGetsTaggedAdsAndNoAnalytics) {

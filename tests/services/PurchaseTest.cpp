@@ -158,5 +158,50 @@ TEST_F(PurchaseTest, ThePurchaseIsConfirmedOnlyOnceItsGoodsAreOnDisk) {
     EXPECT_EQ(Progress()["jewels"], 1000);
 }
 
+TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
+    RestartToLobby();
+    LeaveUnfinished("first", LargeOffer);
+    // While saves fail, the left-over purchase is granted but not confirmed, and so is one bought now.
+    const std::filesystem::path saveObstacle = data.Path() / "preferences.json.new";
+    const std::filesystem::path storeObstacle = data.Path() / "standin-store.json.new";
+    create_directory(saveObstacle);
+    RestartToLobby();
+    Request(SmallOffer);
+    Confirm("Buy");
+    EXPECT_EQ(Progress()["jewels"], 1650);
+    EXPECT_EQ(TakeStoreActions(), Texts{"paid"});
+
+    // Both reach the disk, and the store hears of neither, as after a kill at that moment.
+    create_directory(storeObstacle);
+    remove(saveObstacle);
+    game->Frames(2);
+    EXPECT_EQ(TakeStoreActions(), (Texts{"finished", "finished"}));
+    Quit();
+    EXPECT_GE(TakeErrors("cannot save"), 2);
+    remove(storeObstacle);
+
+    RestartToLobby();
+    EXPECT_EQ(TakeStoreActions(), (Texts{"finished", "finished"}));
+    EXPECT_EQ(Progress()["jewels"], 1650);
+    EXPECT_EQ(ServerProgress()["jewels"], 1650);
+    RestartToLobby();
+    EXPECT_EQ(TakeStoreActions(), Texts{});
+    EXPECT_EQ(Progress()["jewels"], 1650);
+}
+
+TEST_F(PurchaseTest, ATransactionStoredByAnEarlierVersionIsStillKnown) {
+    RestartToLobby();
+    LeaveUnfinished("first", LargeOffer);
+    {
+        Platform::Preferences stored(data.Path());
+        stored.SetString("tolva_lastGrantedPurchase", "first");
+        stored.Save();
+        stored.Flush();
+    }
+    RestartToLobby();
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+    EXPECT_EQ(Progress()["jewels"], 800);
+}
+
 } // namespace
 } // namespace Tolva::Testing

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
 #include "platform/net/CurlHttpClient.h"
@@ -88,6 +90,77 @@ TEST_F(SyncTest, PushesLandInOrderAndOnlyTheNewestClearsThePendingFlag) {
     EXPECT_EQ(levels, (std::vector{2, 3, 4}));
     EXPECT_EQ(results, (std::vector{200, 200, 200}));
     EXPECT_EQ(Account()["needSyncPost"], 0);
+}
+
+TEST_F(SyncTest, AnAnswerTakesAwayOnlyTheLogEntriesThatItsPushCarried) {
+    RestartToLobby();
+    bool isServing = false;
+    game->afterFrame = [&] {
+        if (isServing) server.Serve();
+    };
+    const auto pushes = [&] {
+        std::vector<Json> bodies;
+        for (const WireRequest& request : server.requests) {
+            if (request.Route() == PushRoute) bodies.push_back(Json::parse(request.body));
+        }
+        return bodies;
+    };
+    const auto buyPack = [&](int item) {
+        Do("pack " + std::to_string(item));
+        game->Press("ItemPackBuyPopupWidget", "Buy");
+    };
+    // The second pack is bought while the server takes two seconds over the first one's push.
+    buyPack(204);
+    buyPack(205);
+    game->Frames(120);
+
+    isServing = true;
+    game->Until([&] { return pushes().size() == 1; }, "the first push");
+    isServing = false;
+    game->Until([&] { return Account()["jewelLogDatas"].size() < 2; }, "the first answer");
+    const Json afterFirstAnswer = Account();
+    // What a kill would leave now.
+    TempFolder killed;
+    std::filesystem::copy(data.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+
+    server.faults[PushRoute] = WireReply::Http(500, "{}");
+    isServing = true;
+    Drain();
+    ASSERT_EQ(pushes().size(), 2U);
+    const Json first = pushes()[0];
+    const Json both = pushes()[1];
+    ASSERT_EQ(first["jewelLogs"].size(), 1U);
+    ASSERT_EQ(both["jewelLogs"].size(), 2U);
+    ASSERT_EQ(both["jewelLogs"][0], first["jewelLogs"][0]);
+    const Json secondJewels = Json::array({both["jewelLogs"][1]});
+    const Json secondItems = Json::array({both["itemLogs"][1]});
+    EXPECT_EQ(secondItems[0]["itemId"], 205);
+    for (const Json& account : {afterFirstAnswer, Account()}) {
+        EXPECT_EQ(account["jewelLogDatas"], secondJewels);
+        EXPECT_EQ(account["itemLogDatas"], secondItems);
+    }
+    const auto& user = Global::UserMgr();
+    EXPECT_EQ(user.JewelLogDatas.size(), 1U);
+    ASSERT_EQ(user.ItemLogDatas.size(), 1U);
+    EXPECT_EQ(user.ItemLogDatas[0].itemId, 205);
+
+    // The next push carries the second pack, after a restart too, or a kill before the second answer.
+    server.faults.clear();
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "quit");
+        Quit();
+        if (isKilled) {
+            std::filesystem::remove_all(data.Path());
+            std::filesystem::copy(killed.Path(), data.Path(), std::filesystem::copy_options::recursive);
+        }
+        const size_t pushesBefore = pushes().size();
+        RestartToLobby();
+        ASSERT_EQ(pushes().size(), pushesBefore + 1);
+        EXPECT_EQ(pushes().back()["jewelLogs"], secondJewels);
+        EXPECT_EQ(pushes().back()["itemLogs"], secondItems);
+        EXPECT_TRUE(Account()["jewelLogDatas"].empty() && Account()["itemLogDatas"].empty());
+        EXPECT_EQ(ServerProgress(), Progress());
+    }
 }
 
 TEST_F(SyncTest, AChangeMadeOfflineWhileAPushIsInFlightStaysPendingUntilTheConnectionReturns) {

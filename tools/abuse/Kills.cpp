@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 
 #include "abuse/Dice.h"
 #include "abuse/Fault.h"
@@ -92,9 +93,11 @@ public:
         _driver.Frames(FramesToOpen);
         return [this, forMoney] {
             _driver.Press(forMoney ? "StorePurchase" : "BoosterBuyPopupWidget", "/Buy");
-            _driver.Frames(FramesToSettle);
+            Settle();
         };
     }
+
+    void Settle() { _driver.Frames(FramesToSettle); }
 
 private:
     Drive::Driver _driver;
@@ -111,10 +114,74 @@ StoreBooks ReadStoreBooks(const TempFolder& saves) {
     return {books.GetInt("transactions"), books.GetString("unfinished", "{}") != "{}"};
 }
 
+/// Leaves a paid purchase of `productId` that the game never heard of, as a kill before its report does.
+void LeaveUnfinished(const TempFolder& saves, const std::string& productId) {
+    Platform::Preferences books(saves.Path(), "standin-store");
+    books.SetInt("transactions", books.GetInt("transactions") + 1);
+    books.SetString("unfinished", nlohmann::json{{"left over", productId}}.dump());
+    books.Save();
+    books.Flush();
+}
+
 bool HasFile(const TempFolder& saves, std::string_view namePart) {
     return std::ranges::any_of(std::filesystem::directory_iterator(saves.Path()), [&](const auto& file) {
         return file.path().filename().string().find(namePart) != std::string::npos;
     });
+}
+
+/// A purchase left over from an earlier run and one bought now are both granted while the saves fail, so
+/// that neither is confirmed; then the saves work again and the kill strikes while both are confirmed.
+/// The server fails to save too, so that it holds no goods that the player's own saves never held.
+Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFolder& saves, Dice& dice) {
+    Holdings start;
+    Holdings offer;
+    std::string productId;
+    {
+        Shopper shopper(options);
+        shopper.GoToLobby();
+        const auto& tables = Global::GameDataMgr();
+        const IAPGoods& row = std::ranges::min(*tables.GetIAPGoodsListOrNull(), {}, &IAPGoods::sorting);
+        start = Holdings::Current();
+        offer = Holdings::Of(row);
+        productId = tables.GetIAPProductOrNull(row.iapId).productId;
+    }
+    LeaveUnfinished(saves, productId);
+
+    const std::filesystem::path obstacle = saves.Path() / "preferences.json.new";
+    const std::filesystem::path serverObstacle = saves.Path() / "standin-server.json.new";
+    RunUntilKilled([&] {
+        std::filesystem::create_directory(obstacle);
+        std::filesystem::create_directory(serverObstacle);
+        Shopper shopper(options);
+        shopper.GoToLobby();
+        shopper.Prepare(true)();
+        const auto settle = [&] { shopper.Settle(); };
+        const Nanoseconds length = Measure(settle);
+        std::filesystem::remove(obstacle);
+        DieDuring(settle, length, dice);
+    });
+    const bool wasOpen = ReadStoreBooks(saves).isOneOpen;
+    const bool wereSaved =
+        !Platform::Preferences(saves.Path()).GetString("tolva_lastGrantedPurchase").empty();
+    std::filesystem::remove(obstacle);
+    std::filesystem::remove(serverObstacle);
+
+    const int payments = ReadStoreBooks(saves).payments;
+    Holdings held;
+    {
+        Shopper shopper(options);
+        shopper.GoToLobby();
+        held = Holdings::Current();
+    }
+    const Holdings expected = start + offer * 2;
+    if (held != expected || payments != 2) {
+        throw Fault(
+            Format("after {0} payments and a kill while confirming two, the player holds {1}, not {2}",
+                   payments, held.ToString(), expected.ToString()));
+    }
+    if (ReadStoreBooks(saves).isOneOpen) throw Fault("a purchase stays open");
+    const char* moment = !wasOpen ? "confirmed" : (wereSaved ? "saved but not all confirmed" : "not saved");
+    return {{"kills", 1}, {Format("kills while confirming two grants: {0}", moment), 1}};
 }
 
 } // namespace
@@ -124,6 +191,11 @@ Tally KillWhileBuying(std::uint64_t seed) {
     const ErrorTrap errors;
     const TempFolder saves;
     Drive::DriverOptions options{.game = {.dataFolder = saves.Path()}, .seed = seed};
+    if (dice.OneIn(4)) {
+        Tally tally = KillWhileConfirmingTwo(options, saves, dice);
+        errors.Check();
+        return tally;
+    }
 
     Holdings start;
     Holdings offer;

@@ -1,5 +1,6 @@
 #include "data/user/UserManager.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "data/tables/GameDataManager.h"
@@ -201,6 +202,22 @@ void UserManager::UpdateSyncUserContentsData(std::span<const UserItemData> userI
 
 void UserManager::SyncUserItems(const std::deque<UserItemData>& items) {
     _records->account.SyncUserItems({items.begin(), items.end()});
+}
+
+LogMarks UserManager::LogsEnd() const {
+    return {_logsRemoved.jewelLogs + JewelLogDatas.size(), _logsRemoved.itemLogs + ItemLogDatas.size()};
+}
+
+void UserManager::RemoveSentLogs(LogMarks end) {
+    // A push that an earlier answer has already covered takes nothing more away.
+    const auto removeBefore = [](auto& log, size_t& removed, size_t sentEnd) {
+        const size_t count = std::min(sentEnd - std::min(sentEnd, removed), log.size());
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(count));
+        removed += count;
+    };
+    removeBefore(JewelLogDatas, _logsRemoved.jewelLogs, end.jewelLogs);
+    removeBefore(ItemLogDatas, _logsRemoved.itemLogs, end.itemLogs);
+    SyncLogDatasToLocalData();
 }
 
 void UserManager::SyncLogDatasToLocalData() {

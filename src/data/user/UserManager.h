@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -21,6 +22,12 @@ struct UserRecords;
 namespace Tolva::Manager {
 
 class UserManagerSetting : public ManagerSettingBase {};
+
+/// A place in each change log, counted in entries since the start of the run.
+struct LogMarks {
+    size_t jewelLogs = 0;
+    size_t itemLogs = 0;
+};
 
 /// Owns the player's records. Every grant and spend goes through it: it logs the change for the server,
 /// tells the jewel views and saves. Pushing the change is left to the caller.
@@ -109,7 +116,8 @@ public:
     bool IsEnterEpisode(int stageIdx);
 
     // The state shared with the game server.
-    /// The changes that wait for upload.
+    /// The changes that wait for upload, oldest first. Entries are only ever added at the end, and only
+    /// `RemoveSentLogs` takes them away, from the front.
     std::vector<ItemLogData> ItemLogDatas;
     std::vector<JewelLogData> JewelLogDatas;
     /// The bearer token of the last login; never stored.
@@ -126,6 +134,12 @@ public:
     void InitializeNeedSync() { NeedSync = false; }
     void AddItemLogData(ItemLogData entry) { ItemLogDatas.push_back(std::move(entry)); }
     void AddJewelLogData(JewelLogData entry) { JewelLogDatas.push_back(std::move(entry)); }
+    /// Where both logs end now, counted in entries since the start of the run. A push notes it as it is
+    /// built, so that its answer knows which entries it carried.
+    LogMarks LogsEnd() const;
+    /// Takes away the entries before `end`, which a push carried and the server has acknowledged, and
+    /// saves the account. Entries added after that push was built stay for the next one.
+    void RemoveSentLogs(LogMarks end);
 
     void UpdateProtocolToken(std::string token) { ProtocolToken = std::move(token); }
     void UpdateVersionData(VersionInfoData versionInfo) { _versionInfo = std::move(versionInfo); }
@@ -158,6 +172,7 @@ private:
     /// All five records, from the end of a successful start-up to the manager's end.
     std::unique_ptr<User::UserRecords> _records;
     std::deque<UserItemData> _items;
+    LogMarks _logsRemoved; ///< The entries taken from the front of each log in this run.
     VersionInfoData _versionInfo;
 };
 

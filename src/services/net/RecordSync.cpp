@@ -80,8 +80,8 @@ void RecordSync::Push(OnNetResultDelegate result) {
     push.userItems.assign(user.Items().begin(), user.Items().end());
     push.jewelLogs = user.JewelLogDatas;
     push.itemLogs = user.ItemLogDatas;
-    const auto apply = [this, number = ++_pushCount](const SyncPostResponseProtocol&) {
-        OnSyncPostResult(number);
+    const auto apply = [this, number = ++_pushCount, sent = user.LogsEnd()](const SyncPostResponseProtocol&) {
+        OnSyncPostResult(number, sent);
     };
     Request<SyncPostResponseProtocol>({std::move(push), HttpMethod::Post}, false, std::move(result), apply);
 }
@@ -125,12 +125,10 @@ void RecordSync::OnSyncResult(const SyncResponseProtocol& reply) {
     if (reply.userItems) user.UpdateSyncUserContentsData(*reply.userItems);
 }
 
-void RecordSync::OnSyncPostResult(int pushNumber) const {
+void RecordSync::OnSyncPostResult(int pushNumber, Manager::LogMarks sent) const {
     auto& user = Global::UserMgr();
     if (pushNumber == _pushCount) user.InitializeNeedSyncPost();
-    user.JewelLogDatas.clear();
-    user.ItemLogDatas.clear();
-    user.SyncLogDatasToLocalData();
+    user.RemoveSentLogs(sent);
 }
 
 } // namespace Tolva::Net

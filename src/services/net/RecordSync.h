@@ -3,6 +3,10 @@
 #include "framework/NetResult.h"
 #include "services/net/Protocol.h"
 
+namespace Tolva::Manager {
+struct LogMarks;
+}
+
 namespace Tolva::Net {
 
 /// Keeps the player's record in step with the server: login, pull and push.
@@ -23,7 +27,8 @@ public:
 private:
     static void OnLoginResult(const LoginResponseProtocol& reply);
     static void OnSyncResult(const SyncResponseProtocol& reply);
-    void OnSyncPostResult(int pushNumber) const;
+    /// `sent` is where the logs ended when the push was built: the server now has what lies before it.
+    void OnSyncPostResult(int pushNumber, Manager::LogMarks sent) const;
 
     int _pushCount = 0; ///< The pushes asked for so far, sent or not.
 };

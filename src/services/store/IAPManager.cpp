@@ -1,12 +1,14 @@
 #include "services/store/IAPManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "framework/Constants.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
+#include "framework/util/StringUtil.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -19,12 +21,34 @@ namespace {
 using Platform::Purchase;
 using Platform::PurchaseFailureReason;
 
-/// The last transaction granted. It is saved with its goods, so a purchase whose confirmation never
-/// reached the store is not granted a second time.
-constexpr const char* LastGrantKey = "tolva_lastGrantedPurchase";
+/// The transactions granted, oldest first, one a line. Each is saved with its goods, so a purchase whose
+/// confirmation never reached the store is not granted a second time, however many wait at once. A value
+/// of one transaction, as earlier versions kept only the last one granted, reads as a list of one.
+constexpr const char* GrantedKey = "tolva_lastGrantedPurchase";
+constexpr const char* GrantedSeparator = "\n";
+/// The newest ones are kept: far more than can ever wait for the store's confirmation at once.
+constexpr size_t KeptGrants = 100;
 
 Platform::Preferences& Preferences() {
     return Platform::Runtime::Get<Platform::Preferences>();
+}
+
+std::vector<std::string> StoredGrants() {
+    return StringUtil::Split(Preferences().GetString(GrantedKey), GrantedSeparator,
+                             StringUtil::EmptyParts::Remove);
+}
+
+/// Saved with the goods of the newest one.
+void StoreGrants(const std::vector<std::string>& transactionIds) {
+    std::string text;
+    for (const std::string& id : transactionIds) text += (text.empty() ? "" : GrantedSeparator) + id;
+    Preferences().SetString(GrantedKey, text);
+    Preferences().Save();
+}
+
+bool IsGranted(const Purchase& purchase) {
+    const std::vector<std::string> granted = StoredGrants();
+    return std::ranges::find(granted, purchase.transactionId) != granted.end();
 }
 
 const IAPGoods* FindOffer(std::string_view productId) {
@@ -124,9 +148,7 @@ void IAPManager::OnInitializeFailed(Platform::InitializationFailureReason reason
 
 Platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
     if (IsKnown(purchase)) return Platform::PurchaseProcessingResult::Pending;
-    if (Preferences().GetString(LastGrantKey) == purchase.transactionId) {
-        return Platform::PurchaseProcessingResult::Complete;
-    }
+    if (IsGranted(purchase)) return Platform::PurchaseProcessingResult::Complete;
 
     if (_purchaseInProgress && _purchaseInProgress->productId == purchase.product.id) {
         Grant(purchase, EndBuy().onSuccess);
@@ -176,8 +198,11 @@ bool IAPManager::IsKnown(const Purchase& purchase) const {
 void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
     _purchaseArgs = purchase;
     grant(purchase);
-    Preferences().SetString(LastGrantKey, purchase.transactionId);
-    Preferences().Save();
+    std::vector<std::string> granted = StoredGrants();
+    granted.push_back(purchase.transactionId);
+    if (granted.size() > KeptGrants)
+        granted.erase(granted.begin(), granted.end() - static_cast<std::ptrdiff_t>(KeptGrants));
+    StoreGrants(granted);
     _unconfirmed.push_back(purchase);
     ConfirmSavedGrants();
 }

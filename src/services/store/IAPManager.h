@@ -73,7 +73,8 @@ private:
     std::optional<RunningBuy> _purchaseInProgress;
     std::optional<Platform::Purchase> _purchaseArgs; ///< Kept until its analytics are sent.
     std::vector<Platform::Purchase> _ungranted;
-    std::vector<Platform::Purchase> _unconfirmed; ///< Granted, but perhaps not yet on disk.
+    /// Granted, perhaps not yet on disk, and not yet confirmed to the store.
+    std::vector<Platform::Purchase> _unconfirmed;
 };
 
 } // namespace Tolva::Manager

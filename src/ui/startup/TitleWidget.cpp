@@ -40,7 +40,13 @@ void TitleWidget::OnCallBackLoginResult(eStatusCode status) {
 void TitleWidget::ShowUpdateDialog(bool isRequired) {
     const auto answered = [this, isRequired](bool wantsUpdate) {
         if (wantsUpdate) Screens::OpenLink(Global::UserMgr().GetStoreLink());
-        if (!isRequired) RequestSync();
+        // Only the update leads on from a required one, so a player who comes back from the store without
+        // it, or whom the link did not take there, finds the notice again.
+        if (isRequired) {
+            ShowUpdateDialog(true);
+        } else {
+            RequestSync();
+        }
     };
     Global::WidgetMgr().ShowSystemPopup(isRequired ? eSystemPopupType::OK : eSystemPopupType::OKAndCancel,
                                         "string_update_title", "string_update_dec", "string_btn_update",
