@@ -77,6 +77,11 @@ bool CollectData::IsWellFormed(std::string_view text) {
     return ReadGoal(text).has_value();
 }
 
+bool CollectData::NamesKnownKind(std::string_view text) {
+    const std::optional<GoalText> goal = ReadGoal(text);
+    return goal && KindOf(goal->category, goal->kind) != 0;
+}
+
 void CollectData::ParseData(std::string_view text) {
     const GoalText goal = ReadGoal(text).value_or(GoalText{});
     _charCategory = goal.category;

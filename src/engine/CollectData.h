@@ -28,6 +28,8 @@ public:
 
     /// Whether ParseData can read `text`. Changes nothing.
     static bool IsWellFormed(std::string_view text);
+    /// Whether a well-formed goal text names a category and a kind of the letter tables.
+    static bool NamesKnownKind(std::string_view text);
 
     /// Reads a well-formed goal text: "BA.C3:20" asks for twenty normal blocks of colour 3.
     /// A bring-down or jack-in-the-box goal also tells GameState how many pieces are to come.

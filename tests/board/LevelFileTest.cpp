@@ -13,12 +13,12 @@ using Json = nlohmann::json;
 /// Tokens by "column.row", the row counted from the top.
 using Cells = std::map<std::string, std::string>;
 
-/// A full board of normal blocks, but for `cells`.
-std::string BoardText(const Cells& cells = {}) {
+/// A full board of `rest`, but for `cells`.
+std::string BoardText(const Cells& cells = {}, const std::string& rest = "TA:BA") {
     std::string text;
     for (int token = 0; token < 81; ++token) {
         const auto found = cells.find(std::to_string(token / 9) + "." + std::to_string(token % 9));
-        text += (token == 0 ? "" : "-") + (found == cells.end() ? "TA:BA" : found->second);
+        text += (token == 0 ? "" : "-") + (found == cells.end() ? rest : found->second);
     }
     return text;
 }
@@ -39,6 +39,11 @@ GameLevelData Parse(const Json& changes, const Cells& cells = {}) {
 
 Json With(const char* key, const Json& value) {
     return {{key, value}};
+}
+
+/// A board of `cells` alone, with `drops`.
+Json Only(const Cells& cells, const char* drops) {
+    return {{"board_data", BoardText(cells, "O")}, {"drop_data", drops}};
 }
 
 TEST(LevelFile, ReadsNumbersAndTheDropTable) {
@@ -121,6 +126,10 @@ TEST(LevelFile, RefusesFaultsAndSaysWhere) {
         {With("clear_condition", "B:3"), {}, "clear_condition: \"B:3\""},
         {With("clear_condition", "BA:many"), {}, "clear_condition: \"BA:many\""},
         {With("clear_condition", "BA.C:3"), {}, "clear_condition: \"BA.C:3\""},
+        {With("clear_condition", "BA:3-BZ:3"), {}, "clear_condition: \"BZ:3\" names no kind of goal"},
+        {With("clear_condition", "ZA:3"), {}, "clear_condition: \"ZA:3\" names no kind"},
+        {With("clear_condition", "LD.C1:2"), {}, "clear_condition: \"LD.C1:2\" names no kind"},
+        {With("clear_condition", "MB:0"), {}, "clear_condition: \"MB:0\" names no kind"},
         {With("board_data", "TA-TA"), {}, "board_data: 2 cells instead of 81"},
         {{}, {{"2.3", "TA:B"}}, "board_data: cell 2.3: \"B\" lacks"},
         {{}, {{"2.3", "TA:BA.C"}}, "board_data: cell 2.3: \"C\" is a parameter without"},
@@ -160,6 +169,32 @@ TEST(LevelFile, RefusesFaultsAndSaysWhere) {
         {With("mission_data", "C=2.3:0:1"), {}, "mission_data: cell 2.3: a gold bar without cells"},
         {With("mission_data", "C=0.0,7.3:3:1"), {}, "mission_data: cell 7.3: a gold bar off the grid"},
         {With("mission_data", "C=2.7:1:2147483647"), {}, "mission_data: cell 2.7: a gold bar off the grid"},
+        // Refills of one colour that can line up match for ever.
+        {With("drop_data", "0,0,0,0,0,0"),
+         {{"4.0", "TA.S1:BA"}},
+         "drop_data: \"0,0,0,0,0,0\" draws colour 1 alone, so refills match for ever at cell 0.4"},
+        {{{"drop_data", "0,0,10,0,0,0"}, {"system_data", "G=8.6"}},
+         {},
+         "drop_data: \"0,0,10,0,0,0\" draws colour 3 alone, so refills match for ever at cell 6.8"},
+        // The first colour takes one draw more than its weight, and here every draw.
+        {With("drop_data", "1,1,0,0,0,0"),
+         {{"4.0", "TA.S1"}},
+         "drop_data: \"1,1,0,0,0,0\" draws colour 1 alone"},
+        {{{"drop_data", "10,-10,10,0,0,0"}, {"system_data", "G=8.6:BE,9,100"}}, {}, "drop_data: \"10,-10,10"},
+        {With("drop_data", "-10,10,0,0,0,0"),
+         {{"0.0", "TA.S2"}},
+         "drop_data: \"-10,10,0,0,0,0\" draws colour 1"},
+        {Only({{"2.6", "TA.S1"}, {"2.7", "TA"}, {"2.8", "TA"}}, "0,5,0,0,0,0"),
+         {},
+         "drop_data: \"0,5,0,0,0,0\" draws colour 2 alone, so refills match for ever at cell 2.8"},
+        {Only({{"2.7", "TA.S1"}, {"3.7", "TA.S1"}, {"2.8", "TA"}, {"3.8", "TA"}}, "0,5,0,0,0,0"),
+         {},
+         "drop_data: \"0,5,0,0,0,0\" draws colour 2 alone, so refills match for ever at cell 2.8"},
+        // Past an unused cell, the refills fall aslant into the bottom row.
+        {Only({{"1.6", "TA.S1"}, {"0.7", "TA"}, {"2.7", "TA"}, {"0.8", "TA"}, {"1.8", "TA"}, {"2.8", "TA"}},
+              "0,5,0,0,0,0"),
+         {},
+         "drop_data: \"0,5,0,0,0,0\" draws colour 2 alone, so refills match for ever at cell 0.8"},
     };
     for (const auto& [changes, cells, message] : cases) {
         const LevelFileResult result = Read(changes, cells);
@@ -172,8 +207,16 @@ TEST(LevelFile, RefusesFaultsAndSaysWhere) {
 
 TEST(LevelFile, AcceptsOddButPlayableLevels) {
     const std::pair<Json, Cells> cases[] = {
+        // Without generators nothing refills, so one colour only paints the blocks that the file places.
         {With("drop_data", "0,0,0,0,0,0"), {}},
-        {With("clear_condition", "ZZ:3-BZ.X1:0^a^b"), {}},
+        {With("drop_data", "0,0,7,0,0,0"), {}},
+        // Refills that cannot line up, beside blocks that the file places.
+        {Only({{"2.7", "TA.S1"}, {"2.8", "TA"}, {"3.8", "TA:BA.C3"}, {"4.8", "TA:BA.C3"}}, "0,0,7,0,0,0"),
+         {}},
+        {Only({{"1.6", "TA.S1"}, {"1.7", "TB"}, {"0.7", "TA"}, {"2.7", "TA"}}, "0,0,0,0,0,0"), {}},
+        // A negative weight is never drawn, and here leaves two colours.
+        {{{"drop_data", "-5,10,0,0,0,10"}, {"system_data", "G=8.6"}}, {}},
+        {With("clear_condition", "BA:3-BA.X1:0-TB:1-YA:1^a^b"), {}},
         {With("board_data", BoardText() + "-TA^"), {}},
         {With("board_data", BoardText() + "^3:TA-BZ"), {}},
         {With("system_data", "P=1^M^B=0.0:RL-0.0:DD^G=3.3-4.4:ZZ,1,200"), {}},

@@ -1,6 +1,8 @@
 #include <map>
+#include <set>
 
 #include "board/BoardTypes.h"
+#include "board/level/GameLevelData.h"
 #include "engine/CollectData.h"
 #include "engine/GameState.h"
 #include "platform/core/Random.h"
@@ -9,12 +11,18 @@
 namespace Tolva::Testing {
 namespace {
 
-TEST(Goals, MalformedTextsAreRecognised) {
+TEST(Goals, MalformedTextsAndUnknownKindsAreRecognised) {
     for (const char* text : {"BA.C3:20", "LC:5", "MA:0", "ZZ:1", "BA.L2.C1:7"}) {
         EXPECT_TRUE(CollectData::IsWellFormed(text)) << text;
     }
     for (const char* text : {"", "BA", "B:3", ":3", "BA:", "BA:x", "BA.C:3", "BA.:3", "BA:99999999999"}) {
         EXPECT_FALSE(CollectData::IsWellFormed(text)) << text;
+    }
+    for (const char* text : {"BN:1", "LC.C2:5", "TB:1", "YB:1", "MA:0"}) {
+        EXPECT_TRUE(CollectData::NamesKnownKind(text)) << text;
+    }
+    for (const char* text : {"BZ:3", "Ba:3", "LD:1", "TC:1", "YC:1", "MB:1", "ZA:1", "bA:1"}) {
+        EXPECT_FALSE(CollectData::NamesKnownKind(text)) << text;
     }
 }
 
@@ -65,6 +73,30 @@ TEST(ColourDraw, FavoursTheFirstColourByOne) {
     Platform::Random untouched = Platform::GameRandom();
     EXPECT_EQ(GameState::Instance().PickColorFromDropTable(), 1);
     EXPECT_EQ(Platform::GameRandom().Next(), untouched.Next());
+}
+
+TEST(ColourDraw, TheLevelKnowsWhichColoursTheDrawCanGive) {
+    const struct {
+        const char* drops;
+        std::set<int> colors;
+    } cases[] = {
+        {"0,0,0,0,0,0", {1}},
+        {"0,0,10,0,0,0", {3}},
+        {"0,1,1,0,0,0", {2}},
+        {"10,-10,10,0,0,0", {1}},
+        {"-10,10,0,0,0,0", {1}},
+        {"-5,10,0,0,0,10", {2, 6}},
+        {"10,10,10,10,10,-5", {1, 2, 3, 4, 5}},
+    };
+    BoardGame game;
+    for (const auto& [drops, colors] : cases) {
+        game.Build({.board = "1", .drops = drops});
+        const std::vector<int> drawable = GameState::Instance().leveldata->DrawableColors();
+        EXPECT_EQ(std::set(drawable.begin(), drawable.end()), colors) << drops;
+        std::set<int> drawn;
+        for (int i = 0; i < 2000; ++i) drawn.insert(GameState::Instance().PickColorFromDropTable());
+        EXPECT_EQ(drawn, colors) << drops;
+    }
 }
 
 TEST(ColourDraw, GoalFirstTakesAnOpenGoalThatCanDrop) {

@@ -24,6 +24,8 @@ void CheckGoals(std::string_view condition) {
     for (const std::string_view goal : LevelText::Split(SplitCondition(condition)[0], '-')) {
         if (!CollectData::IsWellFormed(goal))
             LevelText::Refuse(goal, "is not an object, a colon and a count");
+        // Nothing would ever count towards it, so the level could not be won.
+        if (!CollectData::NamesKnownKind(goal)) LevelText::Refuse(goal, "names no kind of goal");
     }
 }
 
@@ -68,6 +70,27 @@ void GameLevelData::ParseDropTable(std::string_view text) {
         bringdown_max = LevelText::ParseNumber(values[ColorCount]);
         bringdown_prob = LevelText::ParseNumber(values[ColorCount + 1]);
     }
+}
+
+std::vector<int> GameLevelData::DrawableColors() const {
+    // The draw takes a number from 0 to below the total and gives the first colour of a weight other
+    // than 0 whose running sum reaches it, or colour 1 when none does or the total is not above 0.
+    constexpr int FallbackColor = 1;
+    if (droptotal <= 0) return {FallbackColor};
+
+    std::vector<int> colors;
+    // The least number that no earlier colour takes.
+    long long untaken = 0;
+    for (size_t index = 0; index < ColorCount; ++index) {
+        if (drop_data[index] == 0) continue;
+        if (untaken <= std::min(drop_cumulative[index], droptotal - 1))
+            colors.push_back(static_cast<int>(index) + 1);
+        untaken = std::max(untaken, drop_cumulative[index] + 1LL);
+    }
+    if (untaken < droptotal) colors.push_back(FallbackColor);
+    std::ranges::sort(colors);
+    colors.erase(std::ranges::unique(colors).begin(), colors.end());
+    return colors;
 }
 
 std::vector<std::shared_ptr<CollectData>> GameLevelData::GetCollectData() const {

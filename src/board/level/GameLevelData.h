@@ -40,6 +40,8 @@ public:
     int droptotal = 60;
     /// The colours whose weight is above 0, ascending.
     std::vector<int> drop_colors;
+    /// The colours that GameState::PickColorFromDropTable can give, ascending; never empty.
+    std::vector<int> DrawableColors() const;
     /// Most bring-down pieces that generators keep on the board at once.
     int bringdown_max = 0;
     int bringdown_prob = 0;

@@ -1,6 +1,9 @@
 // The parsers refuse what breaks the grammar. This file refuses what reads well but cannot be played.
 
+#include <algorithm>
 #include <bitset>
+#include <initializer_list>
+#include <vector>
 
 #include "board/blocks/BigPlateBlock.h"
 #include "board/level/GameLevelData.h"
@@ -108,6 +111,58 @@ void CheckGoldBars(const LevelLayout& layout) {
     }
 }
 
+/// The cells that refills may reach: the generators and every cell that their blocks may fall on to,
+/// straight or aslant.
+CellSet RefillArea(const LevelLayout& layout) {
+    std::vector<Vec2Int> open;
+    for (const Vec2Int position : LevelLayout::TextOrder()) {
+        if (IsUsed(layout, position) && layout.At(position).IsGenerator()) open.push_back(position);
+    }
+    for (const GeneratorLayout& generator : layout.generators) open.push_back(generator.cell);
+
+    CellSet reached;
+    while (!open.empty()) {
+        const Vec2Int position = open.back();
+        open.pop_back();
+        if (!IsUsed(layout, position) || reached[LevelLayout::IndexOf(position)]) continue;
+        reached.set(LevelLayout::IndexOf(position));
+        const Vec2Int ahead = StepOf(layout.At(position).Direction());
+        const Vec2Int aside{ahead.y, ahead.x};
+        for (const Vec2Int step : {ahead, ahead + aside, ahead - aside}) open.push_back(position + step);
+    }
+    return reached;
+}
+
+/// A cell of a row or a column of three, or of a square of four, that refills alone could fill.
+std::optional<Vec2Int> FindRefillMatch(const LevelLayout& layout) {
+    const CellSet area = RefillArea(layout);
+    const auto isFilled = [&](Vec2Int position) {
+        return LevelLayout::IsOnGrid(position) && area[LevelLayout::IndexOf(position)] &&
+               layout.At(position).tiletype == E_Tiletype::NORMAL;
+    };
+    const auto fillsAll = [&](Vec2Int start, std::initializer_list<Vec2Int> shape) {
+        return std::ranges::all_of(shape, [&](Vec2Int step) { return isFilled(start + step); });
+    };
+    for (const Vec2Int position : LevelLayout::TextOrder()) {
+        if (fillsAll(position, {{0, 0}, {1, 0}, {2, 0}}) || fillsAll(position, {{0, 0}, {0, 1}, {0, 2}}) ||
+            fillsAll(position, {{0, 0}, {1, 0}, {0, 1}, {1, 1}})) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Refills of one colour that can line up match, fall in again and match for ever: the turn would never
+/// come back. One colour elsewhere only colours the blocks that the file places, which run out.
+void CheckDropTable(const GameLevelData& record, std::string_view text) {
+    const std::vector<int> colors = record.DrawableColors();
+    if (colors.size() > 1) return;
+    if (const std::optional<Vec2Int> match = FindRefillMatch(record.layout)) {
+        LevelText::Refuse(text, Platform::Format("draws colour {0} alone, so refills match for ever at {1}",
+                                                 colors.front(), LevelText::CellName(*match)));
+    }
+}
+
 void CheckLayout(const LevelLayout& layout) {
     CellSet plates;
     Within("board_data", [&] {
@@ -130,6 +185,7 @@ std::optional<std::string> ValidateLevel(const PacketGameInfo& level) {
         GameLevelData record;
         record.ParseTempData(level);
         CheckLayout(record.layout);
+        Within("drop_data", [&] { CheckDropTable(record, level.drop_data); });
         return std::nullopt;
     } catch (const LevelFormatError& error) {
         return error.what();

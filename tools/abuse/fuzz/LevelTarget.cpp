@@ -42,7 +42,8 @@ public:
         const ErrorTrap errors;
         _player.BuildLevel(1, input);
 
-        // A level of one colour cascades for ever, so nothing here waits for the board to settle.
+        // Refills of one colour that can line up are refused, but a cascade of few colours may still
+        // outlast the frames played, so nothing here waits for the board to settle.
         constexpr int FramesPlayed = 420;
         for (int frame = 0; frame < FramesPlayed && BoardPlayer::FindEngine(); ++frame) {
             Step(BoardPlayer::Engine());
