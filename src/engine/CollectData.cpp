@@ -21,6 +21,10 @@ struct GoalText {
     int count = 0;
 };
 
+/// Far more pieces than any level holds, and far enough from the integers' ends for every count that the
+/// board adds or takes away during a level.
+constexpr int MostPieces = 1'000'000;
+
 /// Two letters, any parameters each led by ".", then ":" and the count. Empty when malformed.
 std::optional<GoalText> ReadGoal(std::string_view text) {
     const std::vector<std::string_view> halves = LevelText::Split(text, ':');
@@ -33,7 +37,10 @@ std::optional<GoalText> ReadGoal(std::string_view text) {
 
     GameBoardObjectParameter parameters;
     parameters.ParseData(std::span(tokens).subspan(1));
-    return GoalText{.category = tokens[0][0], .kind = tokens[0][1], .color = parameters.C, .count = *count};
+    return GoalText{.category = tokens[0][0],
+                    .kind = tokens[0][1],
+                    .color = parameters.C,
+                    .count = std::min(*count, MostPieces)};
 }
 
 int KindOf(char category, char letter) {

@@ -48,6 +48,19 @@ TEST(Goals, BubbleAndCarpetGoalsAreCountedOnTheBoard) {
     EXPECT_EQ(game.GoalLeft(1), 4);
 }
 
+TEST(Goals, ACountAtTheEndOfTheIntegersIsHeldWithinReach) {
+    // A bubble goal keeps the file's count until the board counts its bubbles, and a new bubble adds one.
+    for (const char* goals : {"BK:2147483647", "BA:2147483647"}) {
+        SCOPED_TRACE(goals);
+        BoardGame game;
+        game.Build({.board = "1 2 1", .goals = goals});
+        const auto& goal = GameState::Instance().collectTargets.front();
+        goal->AddToCounts(1);
+        goal->AddToCounts(-2);
+        EXPECT_LE(goal->currentcount(), 1'000'001);
+    }
+}
+
 TEST(Goals, RainbowAndBringDownGoalsLoseTheirColour) {
     BoardGame game;
     game.Build({.board = "1", .goals = "BA.C3:1-BH.C2:1-BF.C4:6"});
