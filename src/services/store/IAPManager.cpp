@@ -198,7 +198,7 @@ bool IAPManager::IsKnown(const Purchase& purchase) const {
 
 void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
     _purchaseArgs = purchase;
-    // The push that the grant asks for leaves once the goods and their transaction are on disk.
+    // Every push, the grant's own among them, waits until the goods and their transaction are on disk.
     Global::NetMgr().Sync.HoldPushes();
     grant(purchase);
     std::vector<std::string> granted = StoredGrants();
