@@ -143,18 +143,25 @@ TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
     EXPECT_EQ(ServerProgress()["jewels"], 1650);
 }
 
-TEST_F(PurchaseTest, ThePurchaseIsConfirmedOnlyOnceItsGoodsAreOnDisk) {
+TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
     RestartToLobby();
+    server.TakeRoutes();
     const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
     create_directory(obstacle);
     Request(SmallOffer);
     Confirm("Buy");
     EXPECT_EQ(TakeErrors("cannot save"), 1);
     EXPECT_EQ(TakeStoreActions(), Texts{"paid"});
+    // A kill now takes the goods from the device, so the server must not have them to give back.
+    EXPECT_EQ(server.TakeRoutes(), Texts{});
+    EXPECT_EQ(ServerProgress()["jewels"], 800);
 
     remove(obstacle);
     game->Frames();
     EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+    Drain();
+    EXPECT_EQ(server.TakeRoutes(), Texts{PushRoute});
+    EXPECT_EQ(ServerProgress()["jewels"], 1000);
     EXPECT_EQ(Progress()["jewels"], 1000);
 }
 

@@ -131,7 +131,8 @@ bool HasFile(const TempFolder& saves, std::string_view namePart) {
 
 /// A purchase left over from an earlier run and one bought now are both granted while the saves fail, so
 /// that neither is confirmed; then the saves work again and the kill strikes while both are confirmed.
-/// The server fails to save too, so that it holds no goods that the player's own saves never held.
+/// The server saves all along, so a push that told it of goods before the player's own saves held them
+/// would have them granted twice after the kill: once from its record, once as the store reports them again.
 Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFolder& saves, Dice& dice) {
     Holdings start;
     Holdings offer;
@@ -148,23 +149,22 @@ Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFold
     LeaveUnfinished(saves, productId);
 
     const std::filesystem::path obstacle = saves.Path() / "preferences.json.new";
-    const std::filesystem::path serverObstacle = saves.Path() / "standin-server.json.new";
     RunUntilKilled([&] {
         std::filesystem::create_directory(obstacle);
-        std::filesystem::create_directory(serverObstacle);
         Shopper shopper(options);
         shopper.GoToLobby();
         shopper.Prepare(true)();
         const auto settle = [&] { shopper.Settle(); };
         const Nanoseconds length = Measure(settle);
         std::filesystem::remove(obstacle);
-        DieDuring(settle, length, dice);
+        // Saving and the store's confirmations sync files, which the blocked settle never does: the kill
+        // is spread wider, so that it also strikes once they are done.
+        DieDuring(settle, length * 10, dice);
     });
     const bool wasOpen = ReadStoreBooks(saves).isOneOpen;
     const bool wereSaved =
         !Platform::Preferences(saves.Path()).GetString("tolva_lastGrantedPurchase").empty();
     std::filesystem::remove(obstacle);
-    std::filesystem::remove(serverObstacle);
 
     const int payments = ReadStoreBooks(saves).payments;
     Holdings held;

@@ -1,5 +1,7 @@
 #include "services/net/RecordSync.h"
 
+#include <utility>
+
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
@@ -74,6 +76,10 @@ void RecordSync::Pull(OnNetResultDelegate result) {
 void RecordSync::Push(OnNetResultDelegate result) {
     auto& user = Global::UserMgr();
     user.MarkNeedSyncPost();
+    if (_isHolding) {
+        _heldPushes.push_back(std::move(result));
+        return;
+    }
 
     SyncPostRequestProtocol push;
     push.me = user.MakeUserData();
@@ -84,6 +90,11 @@ void RecordSync::Push(OnNetResultDelegate result) {
         OnSyncPostResult(number, sent);
     };
     Request<SyncPostResponseProtocol>({std::move(push), HttpMethod::Post}, false, std::move(result), apply);
+}
+
+void RecordSync::ReleasePushes() {
+    _isHolding = false;
+    for (OnNetResultDelegate& result : std::exchange(_heldPushes, {})) Push(std::move(result));
 }
 
 void RecordSync::OnReconnectLogin(eStatusCode status) {

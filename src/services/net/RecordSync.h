@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/NetResult.h"
 #include "services/net/Protocol.h"
 
@@ -20,7 +22,15 @@ class RecordSync {
 public:
     void Login(OnNetResultDelegate result, bool showLoading);
     void Pull(OnNetResultDelegate result);
+    /// Held back while `HoldPushes` is in force, and then built when it ends.
     void Push(OnNetResultDelegate result);
+    /// Called by the purchases before a grant: until `ReleasePushes`, no push leaves. Every push would carry
+    /// the goods, and should a kill take them from the device before they reach its disk, the server's
+    /// record would bring them back while the store reports the purchase again, so it is granted twice.
+    void HoldPushes() { _isHolding = true; }
+    /// Called by the purchases once their grants are on disk: sends the pushes asked for meanwhile, each with
+    /// the state of now.
+    void ReleasePushes();
     /// Follows a login made because the connection came back.
     void OnReconnectLogin(eStatusCode status);
 
@@ -31,6 +41,8 @@ private:
     void OnSyncPostResult(int pushNumber, Manager::LogMarks sent) const;
 
     int _pushCount = 0; ///< The pushes asked for so far, sent or not.
+    bool _isHolding = false;
+    std::vector<OnNetResultDelegate> _heldPushes; ///< Their result callbacks, in the order asked.
 };
 
 } // namespace Tolva::Net

@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/ThirdPartyAdapter.h"
+#include "services/net/NetManager.h"
 
 namespace Tolva::Manager {
 namespace {
@@ -197,6 +198,8 @@ bool IAPManager::IsKnown(const Purchase& purchase) const {
 
 void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
     _purchaseArgs = purchase;
+    // Every push, the grant's own among them, waits until the goods and their transaction are on disk.
+    Global::NetMgr().Sync.HoldPushes();
     grant(purchase);
     std::vector<std::string> granted = StoredGrants();
     granted.push_back(purchase.transactionId);
@@ -210,6 +213,7 @@ void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
 void IAPManager::ConfirmSavedGrants() {
     if (_unconfirmed.empty() || !Preferences().Commit()) return;
     for (const Purchase& purchase : std::exchange(_unconfirmed, {})) _store->ConfirmPendingPurchase(purchase);
+    Global::NetMgr().Sync.ReleasePushes();
 }
 
 } // namespace Tolva::Manager
