@@ -12,10 +12,10 @@
 namespace Tolva::Testing {
 namespace {
 
-constexpr const char* Hud = "IngameWidget";
+using Popups::Clear;
+using Popups::Giveup;
+using Popups::Hud;
 constexpr const char* Buy = "BoosterBuyPopupWidget";
-constexpr const char* Giveup = "GiveupPopupWidget";
-constexpr const char* Clear = "GameClearPopupWidget";
 constexpr int Shuffle = 201;
 constexpr int Row = 203;
 constexpr int Hammer = 205;

@@ -5,9 +5,9 @@
 namespace Tolva::Testing {
 namespace {
 
-constexpr const char* Start = "GameStartPopupWidget";
-constexpr const char* Continue = "ContinuePopupWidget";
-constexpr const char* Clear = "GameClearPopupWidget";
+using Popups::Clear;
+using Popups::Continue;
+using Popups::Start;
 constexpr const char* Title = "Popup/PopupBox/TitleRibbon/txt_Title";
 
 using JourneyTest = ScreenTest;

@@ -17,12 +17,12 @@
 namespace Tolva::Testing {
 namespace {
 
-constexpr const char* Start = "GameStartPopupWidget";
-constexpr const char* Goal = "GameGoalPopupWidget";
-constexpr const char* Continue = "ContinuePopupWidget";
-constexpr const char* Giveup = "GiveupPopupWidget";
-constexpr const char* Clear = "GameClearPopupWidget";
-constexpr const char* Refill = "LifePopupWidget";
+using Popups::Clear;
+using Popups::Continue;
+using Popups::Giveup;
+using Popups::Goal;
+using Popups::Refill;
+using Popups::Start;
 
 class LevelPopupsTest : public ScreenTest {
 protected:

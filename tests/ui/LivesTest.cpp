@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
@@ -7,11 +9,11 @@
 namespace Tolva::Testing {
 namespace {
 
-constexpr const char* Start = "GameStartPopupWidget";
-constexpr const char* Goal = "GameGoalPopupWidget";
-constexpr const char* Giveup = "GiveupPopupWidget";
-constexpr const char* Clear = "GameClearPopupWidget";
-constexpr const char* Refill = "LifePopupWidget";
+using Popups::Clear;
+using Popups::Giveup;
+using Popups::Goal;
+using Popups::Refill;
+using Popups::Start;
 
 class LivesTest : public ScreenTest {
 protected:
@@ -60,25 +62,32 @@ TEST_F(LivesTest, TheLifeOfAnAdOutlivesAKill) {
     EXPECT_EQ(Lives(), 1);
 }
 
-TEST_F(LivesTest, TheLifeOfALevelRetriedInPlaceStaysSpentThroughAKill) {
-    Do("start");
-    OpenGiveup();
-    Press(Giveup, "Retry");
-    game->UntilWidget(Goal);
-    EXPECT_EQ(Lives(), 3);
-    KillAndRestart();
-    EXPECT_EQ(Lives(), 3);
-}
-
-TEST_F(LivesTest, TheLifeOfALevelStartedAgainAfterItsMovesRanOutStaysSpentThroughAKill) {
-    Do("start");
-    RunOutOfMoves();
-    Press("ContinuePopupWidget", "Close");
-    Press(Start, "Play");
-    game->UntilWidget(Goal);
-    EXPECT_EQ(Lives(), 3);
-    KillAndRestart();
-    EXPECT_EQ(Lives(), 3);
+TEST_F(LivesTest, TheLifeOfALevelStartedAgainInPlaceStaysSpentThroughAKill) {
+    // Neither way enters a page, so nothing but the spend itself writes the life.
+    const std::tuple<const char*, std::function<void()>> restarts[] = {
+        {"a give-up retry",
+         [&] {
+             OpenGiveup();
+             Press(Giveup, "Retry");
+         }},
+        {"the start popup after the moves ran out",
+         [&] {
+             RunOutOfMoves();
+             Press("ContinuePopupWidget", "Close");
+             Press(Start, "Play");
+         }},
+    };
+    for (const auto& [how, restart] : restarts) {
+        SCOPED_TRACE(how);
+        RestartToLobby();
+        Global::UserMgr().AddLife(5);
+        Do("start");
+        restart();
+        game->UntilWidget(Goal);
+        EXPECT_EQ(Lives(), 3) << "one life for the first attempt, one for the second";
+        KillAndRestart();
+        EXPECT_EQ(Lives(), 3);
+    }
 }
 
 } // namespace

@@ -11,6 +11,17 @@
 
 namespace Tolva::Testing {
 
+/// The widgets of a level's road, by their class names.
+namespace Popups {
+constexpr const char* Hud = "IngameWidget";
+constexpr const char* Start = "GameStartPopupWidget";
+constexpr const char* Goal = "GameGoalPopupWidget";
+constexpr const char* Continue = "ContinuePopupWidget";
+constexpr const char* Giveup = "GiveupPopupWidget";
+constexpr const char* Clear = "GameClearPopupWidget";
+constexpr const char* Refill = "LifePopupWidget";
+} // namespace Popups
+
 /// Levels whose outcome is certain: the first is won by any few moves, the second is lost with its only one.
 extern const Drive::LevelSketch EasyLevel;
 extern const Drive::LevelSketch HopelessLevel;
