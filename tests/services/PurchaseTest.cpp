@@ -3,6 +3,7 @@
 #include "framework/widget/WidgetManager.h"
 #include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"
+#include "services/net/NetManager.h"
 #include "services/store/IAPManager.h"
 
 namespace Tolva::Testing {
@@ -40,6 +41,30 @@ protected:
         store.Flush();
     }
 
+    /// The store's confirmation is answered; the push that follows may be left waiting for its answer.
+    void Buy(const std::string& product) {
+        Request(product);
+        game->Press("StorePurchase", "Buy");
+        game->Frames(2);
+    }
+
+    /// From now on the server answers only while `isServing` is set.
+    void ServeOnlyWhenAsked() {
+        game->afterFrame = [this] {
+            if (isServing) server.Serve();
+        };
+    }
+
+    std::vector<Json> Pushes() const {
+        std::vector<Json> bodies;
+        for (const WireRequest& request : server.requests) {
+            if (request.Route() == PushRoute) bodies.push_back(Json::parse(request.body));
+        }
+        return bodies;
+    }
+
+    std::filesystem::path SaveObstacle() const { return data.Path() / "preferences.json.new"; }
+
     Texts TakeStoreActions() {
         Texts actions;
         for (const Json& event : TakeEvents("store")) actions.push_back(event["action"]);
@@ -48,6 +73,7 @@ protected:
 
     Lifetime caller;
     Texts answered;
+    bool isServing = true;
 };
 
 TEST_F(PurchaseTest, APurchaseIsReportedGrantedAndPushedOnceWhileOtherBuysAreRefused) {
@@ -194,6 +220,63 @@ TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
     RestartToLobby();
     EXPECT_EQ(TakeStoreActions(), Texts{});
     EXPECT_EQ(Progress()["jewels"], 1650);
+}
+
+TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart) {
+    RestartToLobby();
+    ServeOnlyWhenAsked();
+    isServing = false;
+    Buy(SmallOffer);
+    ASSERT_TRUE(Global::NetMgr().IsNetAction()) << "the first purchase's push waits for its answer";
+    // The second purchase is granted while saves fail, so its push is held.
+    create_directory(SaveObstacle());
+    Buy(SmallOffer);
+    isServing = true;
+    Drain();
+    EXPECT_EQ(Pushes().size(), 1U);
+    EXPECT_EQ(Account()["needSyncPost"], 1) << "the answer was to an older push than the held one";
+
+    // The saves work again, and the pause's save is the first to reach the disk.
+    remove(SaveObstacle());
+    Do("pause");
+    Kill();
+    EXPECT_EQ(TakeErrors("cannot save"), 1);
+    RestartToLobby();
+    EXPECT_EQ(Progress()["jewels"], 1200);
+    EXPECT_EQ(ServerProgress()["jewels"], 1200);
+    const Json last = Pushes().back();
+    EXPECT_EQ(last["me"]["jewel"], 1200);
+    EXPECT_EQ(last["jewelLogs"].back()["after"], 1200);
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"}) << "the second purchase is known, and granted once";
+}
+
+TEST_F(PurchaseTest, PushesHeldTogetherLeaveAsOneWhoseAnswerEveryCallerHears) {
+    RestartToLobby();
+    server.TakeRoutes();
+    create_directory(SaveObstacle());
+    Buy(SmallOffer);
+    Buy(LargeOffer);
+    std::vector<int> results;
+    for (int caller = 0; caller < 2; ++caller) {
+        Global::RequestSyncPost({*this, [&results, caller](eStatusCode status) {
+                                     results.push_back((caller * 1000) + static_cast<int>(status));
+                                 }});
+    }
+    game->Frames(10);
+    EXPECT_EQ(server.TakeRoutes(), Texts{});
+    EXPECT_EQ(TakeErrors("cannot save"), 1);
+
+    remove(SaveObstacle());
+    Drain();
+    EXPECT_EQ(server.TakeRoutes(), Texts{PushRoute});
+    const Json push = Pushes().back();
+    ASSERT_EQ(push["jewelLogs"].size(), 2U);
+    EXPECT_EQ(push["jewelLogs"][0]["after"], 1000);
+    EXPECT_EQ(push["jewelLogs"][1]["after"], 1650);
+    EXPECT_EQ(results, (std::vector{200, 1200}));
+    EXPECT_EQ(ServerProgress(), Progress());
+    EXPECT_EQ(Account()["needSyncPost"], 0);
+    EXPECT_TRUE(Account()["jewelLogDatas"].empty());
 }
 
 TEST_F(PurchaseTest, ATransactionStoredByAnEarlierVersionIsStillKnown) {

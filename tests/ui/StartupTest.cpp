@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/ui/RectTransform.h"
+#include "services/store/IAPManager.h"
 #include "ui/ScreenTest.h"
 #include "ui/Screens.h"
 
@@ -22,6 +24,45 @@ TEST_F(StartupTest, AFailedLoginOrSyncLeadsToTheLobbyAllTheSame) {
         RestartToLobby();
         EXPECT_TRUE(CanPress(Lobby, "Play")) << route;
     }
+}
+
+TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
+    UseServer();
+    RestartToLobby();
+    bool isServing = false;
+    game->afterFrame = [&] {
+        if (isServing) server.Serve();
+    };
+    Lifetime caller;
+    const auto buy = [&] {
+        constexpr const char* Offer = "tolva.jewels.200";
+        Global::RequestIAP(Offer, {caller, [](eStatusCode) { Manager::IAPManager::GrantOffer(Offer); }});
+        Press("StorePurchase", "/Buy");
+        game->Frames(2);
+    };
+    // The first purchase's push is on its way; the second's is held, since saves fail.
+    buy();
+    const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
+    create_directory(obstacle);
+    buy();
+    const Json bought = Progress();
+    server.TakeRoutes();
+
+    // The first push's answer ends the login, so the title's road is taken again.
+    server.faults[PushRoute] = WireReply::Http(401, "{}");
+    isServing = true;
+    game->Until([&] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    AnswerNotice();
+    game->UntilPage("LobbyPage");
+    EXPECT_EQ(server.TakeRoutes(), (std::vector<std::string>{PushRoute, LoginRoute}));
+    EXPECT_EQ(Progress(), bought);
+
+    server.faults.clear();
+    remove(obstacle);
+    Drain();
+    EXPECT_EQ(server.TakeRoutes(), std::vector<std::string>{PushRoute});
+    EXPECT_EQ(ServerProgress(), bought);
+    EXPECT_EQ(TakeErrors("cannot save"), 1);
 }
 
 TEST_F(StartupTest, TheRoadGoesOnAfterARecommendedUpdateHasOpenedTheStore) {

@@ -74,27 +74,39 @@ void RecordSync::Pull(OnNetResultDelegate result) {
 }
 
 void RecordSync::Push(OnNetResultDelegate result) {
-    auto& user = Global::UserMgr();
-    user.MarkNeedSyncPost();
+    Global::UserMgr().MarkNeedSyncPost();
+    const int number = ++_pushCount;
     if (_isHolding) {
         _heldPushes.push_back(std::move(result));
         return;
     }
+    Send(number, {std::move(result)});
+}
 
+void RecordSync::ReleasePushes() {
+    _isHolding = false;
+    // Nothing was asked for after the held pushes, so their push is the newest.
+    if (!_heldPushes.empty()) Send(_pushCount, std::exchange(_heldPushes, {}));
+}
+
+void RecordSync::Send(int number, std::vector<OnNetResultDelegate> results) {
+    const auto& user = Global::UserMgr();
     SyncPostRequestProtocol push;
     push.me = user.MakeUserData();
     push.userItems.assign(user.Items().begin(), user.Items().end());
     push.jewelLogs = user.JewelLogDatas;
     push.itemLogs = user.ItemLogDatas;
-    const auto apply = [this, number = ++_pushCount, sent = user.LogsEnd()](const SyncPostResponseProtocol&) {
+    const auto apply = [this, number, sent = user.LogsEnd()](const SyncPostResponseProtocol&) {
         OnSyncPostResult(number, sent);
     };
+    // Each caller's callback keeps its own owner, and one whose owner is gone is skipped.
+    OnNetResultDelegate result = results.size() == 1 ? std::move(results.front()) : nullptr;
+    if (results.size() > 1) {
+        result = {Global::Instance(), [results = std::move(results)](eStatusCode status) {
+                      for (const OnNetResultDelegate& each : results) each(status);
+                  }};
+    }
     Request<SyncPostResponseProtocol>({std::move(push), HttpMethod::Post}, false, std::move(result), apply);
-}
-
-void RecordSync::ReleasePushes() {
-    _isHolding = false;
-    for (OnNetResultDelegate& result : std::exchange(_heldPushes, {})) Push(std::move(result));
 }
 
 void RecordSync::OnReconnectLogin(eStatusCode status) {

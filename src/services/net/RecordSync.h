@@ -22,19 +22,27 @@ class RecordSync {
 public:
     void Login(OnNetResultDelegate result, bool showLoading);
     void Pull(OnNetResultDelegate result);
-    /// Held back while `HoldPushes` is in force, and then built when it ends.
+    /// Held back while `HoldPushes` is in force. Counts as the newest push whether it is sent or held, so
+    /// that an older push's answer does not clear `NeedSyncPost` while it waits.
     void Push(OnNetResultDelegate result);
     /// Called by the purchases before a grant: until `ReleasePushes`, no push leaves. Every push would carry
     /// the goods, and should a kill take them from the device before they reach its disk, the server's
     /// record would bring them back while the store reports the purchase again, so it is granted twice.
     void HoldPushes() { _isHolding = true; }
-    /// Called by the purchases once their grants are on disk: sends the pushes asked for meanwhile, each with
-    /// the state of now.
+    /// Called by the purchases once their grants are on disk: the pushes asked for meanwhile leave as one,
+    /// with the state of now, so that the server hears of each change once. Every one of their callers
+    /// hears its answer.
     void ReleasePushes();
+    /// Whether pushes are being held back: a push asked for now leaves only once the goods of a purchase
+    /// have reached the disk, which may never happen in this run.
+    bool IsHoldingPushes() const { return _isHolding; }
     /// Follows a login made because the connection came back.
     void OnReconnectLogin(eStatusCode status);
 
 private:
+    /// Builds the push from the state of now. `number` is the newest push that it answers for; all
+    /// `results` hear its answer.
+    void Send(int number, std::vector<OnNetResultDelegate> results);
     static void OnLoginResult(const LoginResponseProtocol& reply);
     static void OnSyncResult(const SyncResponseProtocol& reply);
     /// `sent` is where the logs ended when the push was built: the server now has what lies before it.
@@ -42,7 +50,7 @@ private:
 
     int _pushCount = 0; ///< The pushes asked for so far, sent or not.
     bool _isHolding = false;
-    std::vector<OnNetResultDelegate> _heldPushes; ///< Their result callbacks, in the order asked.
+    std::vector<OnNetResultDelegate> _heldPushes; ///< The result callbacks of the held pushes, in order.
 };
 
 } // namespace Tolva::Net

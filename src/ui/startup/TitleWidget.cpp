@@ -4,6 +4,7 @@
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
 #include "services/analytics/ThirdPartyAdapter.h"
+#include "services/net/NetManager.h"
 #include "services/privacy/PrivacyPolicyAdapter.h"
 #include "ui/Screens.h"
 
@@ -55,7 +56,12 @@ void TitleWidget::ShowUpdateDialog(bool isRequired) {
 
 void TitleWidget::RequestSync() {
     const OnNetResultDelegate synced{_road, [this](eStatusCode /*status*/) { OnCallbackSyncResult(); }};
-    if (Global::UserMgr().NeedSyncPost()) {
+    if (Global::UserMgr().NeedSyncPost() && Global::NetMgr().Sync.IsHoldingPushes()) {
+        // The push waits for a purchase's goods to reach the disk, which a full disk may put off for
+        // good. It leaves on its own once they are there; the road goes on as after a failed push.
+        Global::RequestSyncPost();
+        OnCallbackSyncResult();
+    } else if (Global::UserMgr().NeedSyncPost()) {
         Global::RequestSyncPost(synced);
     } else {
         Global::RequestSync(synced);
