@@ -38,6 +38,9 @@ public:
     /// Writes now if a save was asked for. False when that failed: the failure is logged, and the next
     /// call tries again.
     bool Commit();
+    /// Whether the file holds everything that memory does: nothing has been set since the last commit that
+    /// succeeded, or the store lives in memory.
+    bool IsOnDisk() const { return !_changed || _file.empty(); }
     /// Called by the runtime at the end of each frame, on pause and on quit.
     void Flush() override { Commit(); }
 
