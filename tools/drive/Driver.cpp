@@ -12,8 +12,8 @@
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Format.h"
 #include "platform/net/HttpClient.h"
-#include "platform/standin/StandInServer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/standin/StandInServer.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/TouchRouter.h"
 

@@ -51,8 +51,8 @@ void StandInServer::Poll() {
             return true;
         }
         if (TheClock().FrameCount() < *waiting.answerFrame) return false;
-        End(*waiting.transfer, TheDevice().reachability == Reachability::NotReachable ? HttpState::Error
-                                                                                        : waiting.ending);
+        End(*waiting.transfer,
+            TheDevice().reachability == Reachability::NotReachable ? HttpState::Error : waiting.ending);
         ended.push_back(waiting.transfer);
         return true;
     });

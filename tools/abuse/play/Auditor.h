@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/ServerWatch.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
 
@@ -30,6 +33,10 @@ public:
     void AfterFrame();
     /// Whoever quits the game gives up the level or the reward that was about to come.
     void ForgiveDebts();
+    /// From now on the game's saves fail, or they work again.
+    void SetSavesFail(bool fail);
+    /// The game has been quit and started again, and has run no frame yet.
+    void Restarted();
 
     /// The widgets opened, the payments, the ads and the items used so far.
     Tally tally;
@@ -56,6 +63,21 @@ private:
         std::function<void()> taken{};
     };
 
+    /// What the device held at the end of a frame, lives aside: the server does not carry them, and
+    /// they recharge over a restart.
+    struct Moment {
+        std::int64_t frame = 0;
+        Holdings held;
+    };
+
+    /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
+    struct Unfinished {
+        std::string product;
+        std::int64_t grantFrame = 0; ///< when its goods last came
+        /// Reported again at the last start, and not granted since.
+        bool mayComeAgain = false;
+    };
+
     /// Something that has been paid for and must come soon.
     struct Debt {
         std::string what;
@@ -70,7 +92,15 @@ private:
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
-    void Explain();
+    /// Resumes from the disk, or throws.
+    void ResumeFromDisk();
+    void AddGrantsAgain();
+    /// Whether the change is all explained; takes the reasons that explain it.
+    bool Explain();
+    /// Whether the change is that of a server's record that the device may hold after the last restart.
+    bool TakeServerRecord();
+    void RememberSave();
+    void CollectGrantsAgain();
     void Owe(std::string what, std::function<bool()> isPaid);
     void CollectDebts();
 
@@ -85,6 +115,21 @@ private:
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
+
+    bool _savesFail = false;
+    bool _isRestarting = false;
+    std::int64_t _frame = 0;
+    /// Every change since the last frame whose save reached the disk, beginning with that frame.
+    std::vector<Moment> _sinceSaved;
+    std::map<std::string, Unfinished> _unfinished; ///< by transaction
+    std::vector<std::string> _finished;            ///< in this frame
+    /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
+    std::vector<Moment> _resumable;
+    /// Those of them that the game may have resumed from, judging by what it has done since.
+    std::vector<Moment> _bases;
+    /// Since when the goods of a purchase reported again have been due. Game time.
+    std::optional<double> _owedSince;
+    ServerWatch _server;
 };
 
 } // namespace Tolva::Abuse
