@@ -85,7 +85,7 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
 
 Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()), _server(tally) {
     _driver.TakeEvents();
-    _sinceSaved = {{_frame, WithoutLives(_now.holdings)}};
+    _sinceSaved = {{WithoutLives(_now.holdings)}};
     _server.Attach();
 }
 
@@ -110,7 +110,6 @@ bool Auditor::HasOpened(std::string_view widget) const {
 }
 
 void Auditor::AfterFrame() {
-    ++_frame;
     _before = std::exchange(_now, Look());
     for (const std::string& widget : _now.widgets) {
         if (!_before.Shows(widget)) ++tally["opened " + widget];
@@ -129,7 +128,10 @@ void Auditor::AfterFrame() {
         throw Fault(Format("holdings changed by {0}; reasons:{1}",
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
-    for (const std::string& transaction : std::exchange(_finished, {})) _unfinished.erase(transaction);
+    for (const std::string& transaction : std::exchange(_finished, {})) {
+        _unfinished.erase(transaction);
+        _goods.erase(transaction);
+    }
     CollectDebts();
     CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
@@ -150,19 +152,27 @@ void Auditor::SetSavesFail(bool fail) {
 }
 
 void Auditor::Restarted() {
+    if (_savesFail) ++tally["restarts while saves fail"];
+    _server.Attach();
+    // Quit again before its first frame, the game has saved what it had read, which is still unknown.
+    if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
+    _writes = 0;
+    // Unless memory was all on disk, the quit has written the file, and the pushes before that are old.
+    const bool quitWrites = !_savesFail && !Platform::Runtime::Get<Platform::Preferences>().IsOnDisk();
+    if (quitWrites) _pushedSinceSaved.clear();
     // The quit commits everything, unless the saves fail.
-    if (!_savesFail) _sinceSaved = {{_frame, WithoutLives(_now.holdings)}};
+    _isResumeUncertain = _savesFail;
+    if (!_savesFail) _sinceSaved = {{WithoutLives(_now.holdings), _goods}};
     _resumable = _sinceSaved;
     _bases = _resumable;
+    // A push is built in the middle of a frame, and its state may never be seen at a frame's end.
+    _resumable.insert(_resumable.end(), _pushedSinceSaved.begin(), _pushedSinceSaved.end());
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
-    _isRestarting = true;
-    _server.Attach();
-    if (_savesFail) ++tally["restarts while saves fail"];
 }
 
 void Auditor::ResumeFromDisk() {
     // The quit has saved the last frame, and what it did itself is explained as any frame is.
-    if (!_savesFail) return;
+    if (!_isResumeUncertain) return;
     const Holdings resumed = WithoutLives(_now.holdings);
     std::erase_if(_bases, [&](const Moment& moment) { return moment.held != resumed; });
     if (_bases.empty()) {
@@ -171,18 +181,20 @@ void Auditor::ResumeFromDisk() {
     }
     // What the lives were at that moment is not known; from here on they are audited again.
     _before.holdings = _now.holdings;
+    _goods = _bases.front().goods;
 }
 
 void Auditor::AddGrantsAgain() {
     for (auto& [transaction, purchase] : _unfinished) {
         if (!purchase.mayComeAgain) continue;
         // Unless the moment resumed from holds them already.
-        const std::int64_t granted = purchase.grantFrame;
-        const auto lacksGoods = [granted](const Moment& base) { return granted > base.frame; };
+        const auto lacksGoods = [&transaction](const Moment& base) {
+            return !base.goods.contains(transaction);
+        };
         if (std::ranges::none_of(_bases, lacksGoods)) continue;
-        _reasons.push_back({OfferOf(purchase.product), false, [this, &purchase, lacksGoods] {
+        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase, lacksGoods] {
                                 purchase.mayComeAgain = false;
-                                purchase.grantFrame = _frame;
+                                _goods.insert(transaction);
                                 std::erase_if(_bases, std::not_fn(lacksGoods));
                                 ++tally["purchases granted again after a restart"];
                             }});
@@ -204,24 +216,29 @@ bool Auditor::TakeServerRecord() {
     std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
     if (records.empty() || _before.holdings.lives != _now.holdings.lives) return false;
     _bases = std::move(records);
+    _goods = _bases.front().goods;
     ++tally["server records taken after a restart"];
     return true;
 }
 
 void Auditor::RememberSave() {
     const Holdings held = WithoutLives(_now.holdings);
-    if (Platform::Runtime::Get<Platform::Preferences>().IsOnDisk()) {
-        _sinceSaved = {{_frame, held}};
-    } else if (_sinceSaved.back().held != held) {
-        _sinceSaved.push_back({_frame, held});
+    const auto& save = Platform::Runtime::Get<Platform::Preferences>();
+    // Those of the frame that wrote the file may still be the latest that the server has.
+    if (std::exchange(_writes, save.Writes()) != save.Writes()) _pushedSinceSaved.clear();
+    for (const Holdings& state : _server.TakePushed()) _pushedSinceSaved.push_back({state, _goods});
+    if (save.IsOnDisk()) {
+        _sinceSaved = {{held, _goods}};
+        return;
     }
+    if (_sinceSaved.back().held != held || _sinceSaved.back().goods != _goods)
+        _sinceSaved.push_back({held, _goods});
 }
 
 void Auditor::CollectGrantsAgain() {
     const auto isOwed = [this](const auto& entry) {
-        const Unfinished& purchase = entry.second;
-        const auto lacksGoods = [&](const Moment& base) { return purchase.grantFrame > base.frame; };
-        return purchase.mayComeAgain && std::ranges::all_of(_bases, lacksGoods);
+        const auto lacksGoods = [&](const Moment& base) { return !base.goods.contains(entry.first); };
+        return entry.second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods);
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title, and each must reach the disk before the next.
@@ -244,7 +261,8 @@ void Auditor::ReadEvents() {
         if (action == "rewardEarned") ++tally["ads rewarded"];
         if (action == "paid") {
             _reasons.push_back({OfferOf(event["product"]), true});
-            _unfinished[event["transaction"]] = {event["product"], _frame};
+            _unfinished[event["transaction"]] = {event["product"]};
+            _goods.insert(event["transaction"]);
             if (_savesFail) ++tally["purchases paid while saves fail"];
         }
         // Its goods may come in the same frame, as it is granted again.

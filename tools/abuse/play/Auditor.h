@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,14 +67,14 @@ private:
     /// What the device held at the end of a frame, lives aside: the server does not carry them, and
     /// they recharge over a restart.
     struct Moment {
-        std::int64_t frame = 0;
         Holdings held;
+        /// The unfinished purchases whose goods it includes, by transaction.
+        std::set<std::string> goods;
     };
 
     /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
     struct Unfinished {
         std::string product;
-        std::int64_t grantFrame = 0; ///< when its goods last came
         /// Reported again at the last start, and not granted since.
         bool mayComeAgain = false;
     };
@@ -117,12 +118,18 @@ private:
     bool _isLevelPaid = false;
 
     bool _savesFail = false;
-    bool _isRestarting = false;
-    std::int64_t _frame = 0;
+    bool _isRestarting = false; ///< No frame has run since the restart.
+    /// The game may have resumed from any of `_resumable`.
+    bool _isResumeUncertain = false;
+    /// The unfinished purchases whose goods the device holds now.
+    std::set<std::string> _goods;
     /// Every change since the last frame whose save reached the disk, beginning with that frame.
     std::vector<Moment> _sinceSaved;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
     std::vector<std::string> _finished;            ///< in this frame
+    /// What the pushes that the server has taken since the save file was last written told it.
+    std::vector<Moment> _pushedSinceSaved;
+    std::uint64_t _writes = 0; ///< of the running game's save
     /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
     std::vector<Moment> _resumable;
     /// Those of them that the game may have resumed from, judging by what it has done since.

@@ -91,6 +91,13 @@ void ServerWatch::Check() {
 }
 
 void ServerWatch::Heard(const Json& push) {
+    Holdings& held = _pushed.emplace_back();
+    held.level = push.at("me").at("level");
+    held.jewels = push.at("me").at("jewel");
+    for (const Json& row : push.at("userItems")) {
+        const Holdings item = Holdings::Of(row.at("item_id"), row.at("cnt"));
+        for (std::size_t i = 0; i < held.items.size(); ++i) held.items[i] += item.items[i];
+    }
     if (!_fault.empty()) return;
     if (const std::string contradiction = Contradiction(push); !contradiction.empty()) {
         _fault = "the server took a push that contradicts itself: " + contradiction;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "abuse/Holdings.h"
 #include "abuse/Tally.h"
 #include "platform/core/Json.h"
 #include "platform/core/Ref.h"
@@ -29,6 +32,9 @@ public:
     /// last call.
     void Check();
 
+    /// The level, jewels and items of each push that the server has taken since the last call, lives aside.
+    std::vector<Holdings> TakePushed() { return std::exchange(_pushed, {}); }
+
 private:
     void Heard(const Platform::Json& push);
 
@@ -41,6 +47,7 @@ private:
     /// When the requests last piled up: an answer was held, or the network was gone. Game time.
     double _lastStall = 0;
     std::string _fault;
+    std::vector<Holdings> _pushed;
 };
 
 } // namespace Tolva::Abuse
