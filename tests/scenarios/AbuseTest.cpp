@@ -17,8 +17,12 @@ namespace {
 
 using ShortAbuse = testing::TestWithParam<unsigned>;
 
+// Random play makes the saves fail for stretches, and each stretch logs its first failure.
+constexpr const char* SaveError = "cannot save";
+
 TEST_P(ShortAbuse, RandomPlayBreaksNothing) {
     Abuse::PlayVisit({.seed = GetParam(), .inputs = 600});
+    TakeErrors(SaveError);
 }
 
 TEST_P(ShortAbuse, ASeedGivesTheSameGameDrawnAndHeadless) {
@@ -26,6 +30,7 @@ TEST_P(ShortAbuse, ASeedGivesTheSameGameDrawnAndHeadless) {
     const std::string headless = Abuse::TraceVisit(visit);
     visit.presentation = Platform::Presentation::Counting;
     EXPECT_EQ(Abuse::TraceVisit(visit), headless);
+    TakeErrors(SaveError);
 }
 
 TEST_P(ShortAbuse, EveryTurnOfTheBotSettles) {

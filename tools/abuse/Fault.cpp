@@ -11,6 +11,7 @@ namespace Log = Platform::Log;
 
 ErrorTrap::ErrorTrap() {
     Log::Written().Connect(*this, [this](Log::Level level, std::string_view text) {
+        if (!excused.empty() && text.find(excused) != std::string_view::npos) return;
         if (level == Log::Level::Error && _first.empty()) _first = text;
     });
 }

@@ -27,6 +27,9 @@ public:
     /// Throws `Fault` once there has been one.
     void Check() const;
 
+    /// Errors that contain this, unless it is empty, are expected and not remembered.
+    std::string excused;
+
 private:
     std::string _first;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "data/user/SecurityAsist.h"
 #include "data/user/UserManager.h"
@@ -14,7 +15,9 @@
 #include "framework/Global.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/standin/StandInServer.h"
 #include "platform/storage/Preferences.h"
 
 namespace Tolva::Drive {
@@ -98,6 +101,35 @@ void MoveClock(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     Platform::TheClock().ShiftUtc(std::chrono::seconds(arguments.Integer()));
 }
 
+/// The game's own save commits through this temporary file, and a folder in its place makes every commit
+/// fail, as a full disk does. The stand-ins' files stand for services elsewhere and keep working.
+std::filesystem::path SaveObstacle(const Driver& driver) {
+    if (driver.DataFolder().empty()) throw CommandError("the game keeps no data folder");
+    return driver.DataFolder() / "preferences.json.new";
+}
+
+void Disk(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const bool fails = arguments.OneOf({"fail", "work"}) == 0;
+    const std::filesystem::path obstacle = SaveObstacle(driver);
+    std::error_code error;
+    // A file left there by a write that was cut short goes either way.
+    std::filesystem::remove_all(obstacle, error);
+    if (!error && fails) std::filesystem::create_directory(obstacle, error);
+    if (error) throw CommandError(Format("cannot change {0}: {1}", obstacle.string(), error.message()));
+}
+
+void Server(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    if (arguments.OneOf({"hold", "expire"}) == 0) {
+        const int frames = arguments.Integer();
+        if (frames < 0) throw CommandError("the number of frames cannot be negative");
+        driver.DelayServerAnswers(frames);
+        return;
+    }
+    auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
+    if (!server) throw CommandError("the game talks to a real server");
+    server->Expire();
+}
+
 void State(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     if (!Global::IsInitialized()) throw CommandError("the game did not start");
     const auto& user = Global::UserMgr();
@@ -159,6 +191,8 @@ std::span<const Command> Commands() {
         {"restart", Restart},
         {"net", Net},
         {"clock", MoveClock},
+        {"disk", Disk},
+        {"server", Server},
         {"state", State},
         {"record", Record},
         {"events", Events},

@@ -13,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/standin/StandInServer.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/TouchRouter.h"
 
@@ -37,7 +38,16 @@ void Driver::Launch() {
     _game =
         std::make_unique<Game>(GameSetup{_options.game, _options.presentation, _options.seed, _options.now});
     _events->Connect();
+    if (auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>()))
+        server->answerDelay = _serverDelay;
     _game->Start();
+}
+
+void Driver::DelayServerAnswers(int frames) {
+    auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
+    if (!server) throw CommandError("the game talks to a real server");
+    _serverDelay = frames;
+    server->answerDelay = frames;
 }
 
 void Driver::Restart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -86,6 +87,12 @@ public:
     std::vector<std::string> Widgets() const;
     bool IsShowing(std::string_view widget) const;
 
+    /// Where the game keeps its saves; empty when they are kept in memory.
+    const std::filesystem::path& DataFolder() const { return _options.game.dataFolder; }
+    /// Has the in-process server answer each request `frames` frames after it has carried it out, from
+    /// now on and after every restart. Throws `CommandError` when the game talks to a real server.
+    void DelayServerAnswers(int frames);
+
     /// What happened since the last call: requests, analytics, sounds, ads, opened links and errors.
     Platform::Json TakeEvents();
     /// Long runs that never ask for events switch them off.
@@ -100,6 +107,7 @@ private:
 
     DriverOptions _options;
     std::unique_ptr<EventLog> _events;
+    int _serverDelay = 0; ///< frames
     std::unique_ptr<Game> _game;
 };
 

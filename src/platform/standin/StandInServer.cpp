@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tolva::Platform {
 namespace {
@@ -35,22 +36,55 @@ std::string StampAfter(const std::string& previous) {
 } // namespace
 
 std::shared_ptr<const HttpTransfer> StandInServer::Send(HttpRequest request) {
-    const auto& transfer = _waiting.emplace_back(std::make_shared<HttpTransfer>());
+    auto transfer = std::make_shared<HttpTransfer>();
     transfer->request = std::move(request);
+    _waiting.push_back({transfer});
     return transfer;
 }
 
 void StandInServer::Poll() {
-    for (const auto& transfer : std::exchange(_waiting, {})) {
-        if (TheDevice().reachability == Reachability::NotReachable) {
-            transfer->state = HttpState::Error;
-        } else {
-            transfer->response = Answer(transfer->request);
-            transfer->state = HttpState::Finished;
-            if (tamper) tamper(*transfer);
+    // Those ended in this poll are told of after it, in the order sent.
+    std::vector<std::shared_ptr<HttpTransfer>> ended;
+    std::erase_if(_waiting, [&](Waiting& waiting) {
+        if (!waiting.answerFrame && !Arrive(waiting)) {
+            ended.push_back(waiting.transfer);
+            return true;
         }
-        Completed.Emit(*transfer);
+        if (TheClock().FrameCount() < *waiting.answerFrame) return false;
+        End(*waiting.transfer,
+            TheDevice().reachability == Reachability::NotReachable ? HttpState::Error : waiting.ending);
+        ended.push_back(waiting.transfer);
+        return true;
+    });
+    for (const auto& transfer : ended) Completed.Emit(*transfer);
+}
+
+bool StandInServer::Arrive(Waiting& waiting) {
+    HttpTransfer& transfer = *waiting.transfer;
+    if (TheDevice().reachability == Reachability::NotReachable) {
+        transfer.state = HttpState::Error;
+        return false;
     }
+    transfer.response = Answer(transfer.request);
+    int delay = std::max(answerDelay, 0);
+    const auto timeout = static_cast<int>(std::ceil(transfer.request.timeout / Clock::FixedStep));
+    if (transfer.request.timeout > 0 && delay > timeout) {
+        delay = timeout;
+        waiting.ending = HttpState::TimedOut;
+    }
+    if (delay == 0) {
+        End(transfer, waiting.ending);
+        return false;
+    }
+    waiting.answerFrame = TheClock().FrameCount() + delay;
+    return true;
+}
+
+void StandInServer::End(HttpTransfer& transfer, HttpState state) {
+    transfer.state = state;
+    // The answer was lost on its way.
+    if (state != HttpState::Finished) transfer.response = {};
+    if (state == HttpState::Finished && tamper) tamper(transfer);
 }
 
 HttpResponse StandInServer::Answer(const HttpRequest& request) {
@@ -87,7 +121,9 @@ HttpResponse StandInServer::Push(const Json& request) {
     me["updated"] = StampAfter(me.at("updated"));
     record["userItems"] = request.at("userItems");
     for (Json& row : record["userItems"]) row["user_id"] = UserId;
-    return Keep(record) ? Reply(Ok, {{"res", "ok"}}) : Reply(ServerError);
+    if (!Keep(record)) return Reply(ServerError);
+    if (onPush) onPush(request);
+    return Reply(Ok, {{"res", "ok"}});
 }
 
 bool StandInServer::IsAuthorized(const HttpRequest& request) const {

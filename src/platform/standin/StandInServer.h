@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,9 @@
 
 namespace Tolva::Platform {
 
-/// The game server for one player, answered in-process on the frame after each request: login, pull
-/// and push. Its record lies in the data folder.
+/// The game server for one player, answered in-process: login, pull and push. Its record lies in the data
+/// folder. A request reaches it on the frame after it is sent and is carried out then; the answer comes on
+/// that frame too, or `answerDelay` frames later, as over a slow network.
 class StandInServer final : public HttpClient {
 public:
     /// With an empty `folder` the record lasts for the run only.
@@ -21,10 +25,29 @@ public:
     std::shared_ptr<const HttpTransfer> Send(HttpRequest request) override;
     void Poll() override;
 
+    /// Forgets the login token, as a server whose session has expired: until the next login every sync
+    /// is answered 401.
+    void Expire() { _token.clear(); }
+
+    /// Frames between carrying out a request and answering it. A request whose answer would come after
+    /// its time-out ends as timed out instead, though the server has carried it out; one whose network
+    /// is gone by then ends in an error.
+    int answerDelay = 0;
     /// Lets a tool turn each answer into that of a faulty server.
     std::function<void(HttpTransfer&)> tamper;
+    /// Hears each push that the server has taken into its record, as it was sent.
+    std::function<void(const Json& push)> onPush;
 
 private:
+    struct Waiting {
+        std::shared_ptr<HttpTransfer> transfer;
+        std::optional<std::int64_t> answerFrame; ///< Empty until the request has been carried out.
+        HttpState ending = HttpState::Finished;
+    };
+
+    /// Carries the request out and decides when and how it ends. False when it has ended already.
+    bool Arrive(Waiting& waiting);
+    void End(HttpTransfer& transfer, HttpState state);
     HttpResponse Answer(const HttpRequest& request);
     HttpResponse Login(const Json& request);
     HttpResponse Push(const Json& request);
@@ -35,7 +58,7 @@ private:
 
     Preferences _storage;
     std::string _token; ///< Empty until the first login.
-    std::vector<std::shared_ptr<HttpTransfer>> _waiting;
+    std::vector<Waiting> _waiting;
 };
 
 } // namespace Tolva::Platform

@@ -19,6 +19,14 @@ void Note(const char* action, const Product& product) {
     Runtime::Get<SdkJournal>().Record({{"type", "store"}, {"action", action}, {"product", product.id}});
 }
 
+/// With the transaction, so that a purchase can be followed from its payment to its end.
+void Note(const char* action, const Purchase& purchase) {
+    Runtime::Get<SdkJournal>().Record({{"type", "store"},
+                                       {"action", action},
+                                       {"product", purchase.product.id},
+                                       {"transaction", purchase.transactionId}});
+}
+
 void CoverGame(bool covered) {
     Runtime::Current().SetPaused(PauseReason::CoveredBySdk, covered);
 }
@@ -63,7 +71,7 @@ void StandInStore::ConfirmPendingPurchase(const Purchase& purchase) {
     Json unfinished = Unfinished();
     unfinished.erase(purchase.transactionId);
     KeepUnfinished(unfinished);
-    Note("finished", purchase.product);
+    Note("finished", purchase);
 }
 
 void StandInStore::RestoreTransactions() {
@@ -111,7 +119,7 @@ void StandInStore::Charge(const Product& product) {
     Json unfinished = Unfinished();
     unfinished[purchase.transactionId] = product.id;
     KeepUnfinished(unfinished);
-    Note("paid", product);
+    Note("paid", purchase);
     Report(purchase);
 }
 

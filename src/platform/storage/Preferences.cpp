@@ -53,6 +53,7 @@ bool Preferences::Commit() {
             _failing = true;
             return false;
         }
+        ++_writes;
     }
     _changed = false;
     _saveRequested = false;

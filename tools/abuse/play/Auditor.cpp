@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
@@ -11,10 +12,13 @@
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/page/PageManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/Preferences.h"
 
 namespace Tolva::Abuse {
 namespace {
@@ -57,6 +61,17 @@ Holdings OfferOf(const std::string& productId) {
     return Holdings::Of(*tables.FindRow<IAPGoods>(sells));
 }
 
+Holdings WithoutLives(Holdings held) {
+    held.lives = 0;
+    return held;
+}
+
+bool IsPastTitle() {
+    const std::string page = Global::PageMgr().CurrentPage() ? Global::PageMgr().CurrentPageName() : "";
+    return !Global::PageMgr().IsTransitioning() &&
+           (page == Constants::LOBBY_PAGE_NAME || page == Constants::INGAME_PAGE_NAME);
+}
+
 bool HasFingerLifted() {
     const auto& touch = Platform::TheInput().CurrentTouch();
     return touch && touch->phase == Platform::TouchPhase::Ended;
@@ -68,8 +83,10 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
     return std::ranges::count(widgets, widget) > 0;
 }
 
-Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()) {
+Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()), _server(tally) {
     _driver.TakeEvents();
+    _sinceSaved = {{WithoutLives(_now.holdings)}};
+    _server.Attach();
 }
 
 Auditor::Sight Auditor::Look() const {
@@ -99,13 +116,28 @@ void Auditor::AfterFrame() {
     }
     _reasons.clear();
     ReadEvents();
+    if (std::exchange(_isRestarting, false)) ResumeFromDisk();
     if (HasFingerLifted()) AddTouchReasons();
     AddLevelReasons();
     AddRecharge();
-    Explain();
+    AddGrantsAgain();
+    if (!Explain() && !TakeServerRecord()) {
+        std::string known;
+        for (const Reason& reason : _reasons)
+            known += (reason.isCertain ? " certainly " : " perhaps ") + reason.change.ToString();
+        throw Fault(Format("holdings changed by {0}; reasons:{1}",
+                           (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
+    }
+    for (const std::string& transaction : std::exchange(_finished, {})) {
+        _unfinished.erase(transaction);
+        _goods.erase(transaction);
+    }
     CollectDebts();
+    CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
         throw Fault("a level has started for no life");
+    _server.Check();
+    RememberSave();
 }
 
 void Auditor::ForgiveDebts() {
@@ -115,13 +147,126 @@ void Auditor::ForgiveDebts() {
     _now.chosenBoosters = {};
 }
 
+void Auditor::SetSavesFail(bool fail) {
+    _savesFail = fail;
+}
+
+void Auditor::Restarted() {
+    if (_savesFail) ++tally["restarts while saves fail"];
+    _server.Attach();
+    // Quit again before its first frame, the game has saved what it had read, which is still unknown.
+    if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
+    _writes = 0;
+    // Unless memory was all on disk, the quit has written the file, and the pushes before that are old.
+    const bool quitWrites = !_savesFail && !Platform::Runtime::Get<Platform::Preferences>().IsOnDisk();
+    if (quitWrites) _pushedSinceSaved.clear();
+    // The quit commits everything, unless the saves fail.
+    _isResumeUncertain = _savesFail;
+    if (!_savesFail) _sinceSaved = {{WithoutLives(_now.holdings), _goods}};
+    _resumable = _sinceSaved;
+    _bases = _resumable;
+    // A push is built in the middle of a frame, and its state may never be seen at a frame's end.
+    _resumable.insert(_resumable.end(), _pushedSinceSaved.begin(), _pushedSinceSaved.end());
+    for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
+}
+
+void Auditor::ResumeFromDisk() {
+    // The quit has saved the last frame, and what it did itself is explained as any frame is.
+    if (!_isResumeUncertain) return;
+    const Holdings resumed = WithoutLives(_now.holdings);
+    std::erase_if(_bases, [&](const Moment& moment) { return moment.held != resumed; });
+    if (_bases.empty()) {
+        throw Fault(Format("the game started again with {0}, which it has not held since its last save, {1}",
+                           resumed.ToString(), _resumable.front().held.ToString()));
+    }
+    // What the lives were at that moment is not known; from here on they are audited again.
+    _before.holdings = _now.holdings;
+    _goods = _bases.front().goods;
+}
+
+void Auditor::AddGrantsAgain() {
+    for (auto& [transaction, purchase] : _unfinished) {
+        if (!purchase.mayComeAgain) continue;
+        // Unless the moment resumed from holds them already.
+        const auto lacksGoods = [&transaction](const Moment& base) {
+            return !base.goods.contains(transaction);
+        };
+        if (std::ranges::none_of(_bases, lacksGoods)) continue;
+        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase, lacksGoods] {
+                                purchase.mayComeAgain = false;
+                                _goods.insert(transaction);
+                                std::erase_if(_bases, std::not_fn(lacksGoods));
+                                ++tally["purchases granted again after a restart"];
+                            }});
+    }
+}
+
+bool Auditor::TakeServerRecord() {
+    const auto isRecord = [this](const Moment& moment) {
+        const Holdings& held = _now.holdings;
+        if (held.level != moment.held.level || held.jewels != moment.held.jewels) return false;
+        // The pull brings the items a frame after the login brings the row.
+        for (std::size_t i = 0; i < held.items.size(); ++i) {
+            if (held.items[i] != moment.held.items[i] && held.items[i] != _before.holdings.items[i])
+                return false;
+        }
+        return true;
+    };
+    std::vector<Moment> records;
+    std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
+    if (records.empty() || _before.holdings.lives != _now.holdings.lives) return false;
+    _bases = std::move(records);
+    _goods = _bases.front().goods;
+    ++tally["server records taken after a restart"];
+    return true;
+}
+
+void Auditor::RememberSave() {
+    const Holdings held = WithoutLives(_now.holdings);
+    const auto& save = Platform::Runtime::Get<Platform::Preferences>();
+    // Those of the frame that wrote the file may still be the latest that the server has.
+    if (std::exchange(_writes, save.Writes()) != save.Writes()) _pushedSinceSaved.clear();
+    for (const Holdings& state : _server.TakePushed()) _pushedSinceSaved.push_back({state, _goods});
+    if (save.IsOnDisk()) {
+        _sinceSaved = {{held, _goods}};
+        return;
+    }
+    if (_sinceSaved.back().held != held || _sinceSaved.back().goods != _goods)
+        _sinceSaved.push_back({held, _goods});
+}
+
+void Auditor::CollectGrantsAgain() {
+    const auto isOwed = [this](const auto& entry) {
+        const auto lacksGoods = [&](const Moment& base) { return !base.goods.contains(entry.first); };
+        return entry.second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods);
+    };
+    const auto owed = std::ranges::find_if(_unfinished, isOwed);
+    // The game grants them once it is past the title, and each must reach the disk before the next.
+    if (owed == _unfinished.end() || _savesFail || !IsPastTitle()) {
+        _owedSince.reset();
+        return;
+    }
+    if (!_owedSince) _owedSince = Platform::TheClock().Time();
+    if (Platform::TheClock().Time() > *_owedSince + Grace) {
+        throw Fault(Format("the store reported the purchase of {0} again, which the game has not granted",
+                           owed->second.product));
+    }
+}
+
 void Auditor::ReadEvents() {
     for (const Json& event : _driver.TakeEvents()) {
         const std::string action = event.value("action", "");
         if (action == "paid" || action == "cancelled") ++tally["purchases " + action];
         if (action == "show") ++tally["ads shown"];
         if (action == "rewardEarned") ++tally["ads rewarded"];
-        if (action == "paid") _reasons.push_back({OfferOf(event["product"]), true});
+        if (action == "paid") {
+            _reasons.push_back({OfferOf(event["product"]), true});
+            _unfinished[event["transaction"]] = {event["product"]};
+            _goods.insert(event["transaction"]);
+            if (_savesFail) ++tally["purchases paid while saves fail"];
+        }
+        // Its goods may come in the same frame, as it is granted again.
+        if (action == "finished") _finished.push_back(event["transaction"]);
         if (action == "show" && event["format"] == "rewarded") ExpectAdReward();
         if (action == "rewardEarned") _adReward = _adPromise;
     }
@@ -195,7 +340,7 @@ void Auditor::AddRecharge() {
         _reasons.push_back({{.lives = 1}, false, [this, period] { _recharged -= period; }});
 }
 
-void Auditor::Explain() {
+bool Auditor::Explain() {
     const auto isChosen = [](unsigned choice, std::size_t reason) { return (choice >> reason & 1U) != 0; };
     const auto explains = [&](unsigned choice) {
         Holdings sum = _before.holdings;
@@ -210,14 +355,9 @@ void Auditor::Explain() {
         for (std::size_t i = 0; i < _reasons.size(); ++i) {
             if (isChosen(choice, i) && _reasons[i].taken) _reasons[i].taken();
         }
-        return;
+        return true;
     }
-
-    std::string known;
-    for (const Reason& reason : _reasons)
-        known += (reason.isCertain ? " certainly " : " perhaps ") + reason.change.ToString();
-    throw Fault(Format("holdings changed by {0}; reasons:{1}", (_now.holdings - _before.holdings).ToString(),
-                       known.empty() ? " none" : known));
+    return false;
 }
 
 void Auditor::Owe(std::string what, std::function<bool()> isPaid) {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/ServerWatch.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
 
@@ -30,6 +34,10 @@ public:
     void AfterFrame();
     /// Whoever quits the game gives up the level or the reward that was about to come.
     void ForgiveDebts();
+    /// From now on the game's saves fail, or they work again.
+    void SetSavesFail(bool fail);
+    /// The game has been quit and started again, and has run no frame yet.
+    void Restarted();
 
     /// The widgets opened, the payments, the ads and the items used so far.
     Tally tally;
@@ -56,6 +64,21 @@ private:
         std::function<void()> taken{};
     };
 
+    /// What the device held at the end of a frame, lives aside: the server does not carry them, and
+    /// they recharge over a restart.
+    struct Moment {
+        Holdings held;
+        /// The unfinished purchases whose goods it includes, by transaction.
+        std::set<std::string> goods;
+    };
+
+    /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
+    struct Unfinished {
+        std::string product;
+        /// Reported again at the last start, and not granted since.
+        bool mayComeAgain = false;
+    };
+
     /// Something that has been paid for and must come soon.
     struct Debt {
         std::string what;
@@ -70,7 +93,15 @@ private:
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
-    void Explain();
+    /// Resumes from the disk, or throws.
+    void ResumeFromDisk();
+    void AddGrantsAgain();
+    /// Whether the change is all explained; takes the reasons that explain it.
+    bool Explain();
+    /// Whether the change is that of a server's record that the device may hold after the last restart.
+    bool TakeServerRecord();
+    void RememberSave();
+    void CollectGrantsAgain();
     void Owe(std::string what, std::function<bool()> isPaid);
     void CollectDebts();
 
@@ -85,6 +116,27 @@ private:
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
+
+    bool _savesFail = false;
+    bool _isRestarting = false; ///< No frame has run since the restart.
+    /// The game may have resumed from any of `_resumable`.
+    bool _isResumeUncertain = false;
+    /// The unfinished purchases whose goods the device holds now.
+    std::set<std::string> _goods;
+    /// Every change since the last frame whose save reached the disk, beginning with that frame.
+    std::vector<Moment> _sinceSaved;
+    std::map<std::string, Unfinished> _unfinished; ///< by transaction
+    std::vector<std::string> _finished;            ///< in this frame
+    /// What the pushes that the server has taken since the save file was last written told it.
+    std::vector<Moment> _pushedSinceSaved;
+    std::uint64_t _writes = 0; ///< of the running game's save
+    /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
+    std::vector<Moment> _resumable;
+    /// Those of them that the game may have resumed from, judging by what it has done since.
+    std::vector<Moment> _bases;
+    /// Since when the goods of a purchase reported again have been due. Game time.
+    std::optional<double> _owedSince;
+    ServerWatch _server;
 };
 
 } // namespace Tolva::Abuse

@@ -49,8 +49,13 @@ Script RandomPlayer::NextInput() {
         {&RandomPlayer::SwitchNetwork, {10, 25, 40}},
         {&RandomPlayer::MoveClock, {2, 3, 5}},
         {&RandomPlayer::Restart, {1, 2, 2}},
+        {&RandomPlayer::FailSaves, {12, 12, 12}},
+        {&RandomPlayer::DelayAnswers, {8, 8, 8}},
+        {&RandomPlayer::ExpireSession, {1, 2, 2}},
     });
     if (_dice.OneIn(InputsPerMood)) _mood = _dice.Below(MoodCount);
+    // A player who has left or quit makes the next input on the game as it is then.
+    if (MaybeEndStretch()) return std::exchange(_script, {});
 
     int total = 0;
     for (const Action& action : Actions) total += action.weights[_mood];
@@ -160,6 +165,39 @@ void RandomPlayer::Restart() {
     _script.emplace_back("restart");
 }
 
+void RandomPlayer::FailSaves() {
+    // A disk that is full for a moment, or for the length of a level.
+    constexpr int Shortest = 5;
+    constexpr int Longest = 80;
+    if (_failingInputs > 0) return;
+    _script.emplace_back("disk fail");
+    _failingInputs = _dice.Range(Shortest, Longest);
+}
+
+bool RandomPlayer::MaybeEndStretch() {
+    if (_failingInputs == 0 || --_failingInputs > 0) return false;
+    _script.emplace_back("disk work");
+    if (!_dice.OneIn(3)) return false;
+    if (_dice.OneIn(2)) {
+        Restart();
+    } else {
+        Leave();
+    }
+    return true;
+}
+
+void RandomPlayer::DelayAnswers() {
+    // The next frame, as on a good network; a few frames; seconds, past the time-out now and then.
+    constexpr int Frames = 10;
+    constexpr int Seconds = 60;
+    const int frames = _dice.Pick(std::array{0, _dice.Range(1, Frames), _dice.Range(Seconds, 6 * Seconds)});
+    _script.push_back(Format("server hold {0}", frames));
+}
+
+void RandomPlayer::ExpireSession() {
+    _script.emplace_back("server expire");
+}
+
 void RandomPlayer::Wait() {
     constexpr std::array<int, MoodCount> LongestWait{90, 30, 3};
     // Long enough to see an ad to its end.
@@ -202,7 +240,8 @@ Vec2 RandomPlayer::AnyControl() {
     std::erase_if(controls, [this](const Drive::Control& control) {
         // Ads are mostly left alone, or none would ever be watched to its end.
         if (control.widget == "RewardedAd") return !_dice.OneIn(8);
-        return _isThrifty && control.widget == "StorePurchase" && control.path.ends_with("/Buy");
+        return _isThrifty && _failingInputs == 0 && control.widget == "StorePurchase" &&
+               control.path.ends_with("/Buy");
     });
     return controls.empty() ? AnyPoint() : _dice.Pick(controls).point;
 }

@@ -45,6 +45,13 @@ private:
     void SwitchNetwork();
     void MoveClock();
     void Restart();
+    void FailSaves();
+    void DelayAnswers();
+    void ExpireSession();
+    /// Frees the disk when the stretch of failing saves is over, and sometimes leaves or quits before the
+    /// next frame, so that the pause's or the quit's save is the first to succeed. True when it has done
+    /// that.
+    bool MaybeEndStretch();
 
     void Wait();
     void Touch(const char* phase, Platform::Vec2 point);
@@ -58,8 +65,10 @@ private:
 
     const Drive::Driver& _driver;
     Dice _dice;
-    /// Never confirms a payment, and so runs out of jewels.
+    /// Never confirms a payment while the saves work, and so runs out of jewels.
     bool _isThrifty;
+    /// Inputs left in the stretch of failing saves; 0 when the saves work.
+    int _failingInputs = 0;
     std::size_t _mood = 0;
     Script _script;
     std::optional<Platform::Vec2> _finger;

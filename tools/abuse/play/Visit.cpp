@@ -28,6 +28,10 @@ using Platform::Runtime;
 
 /// On average, how many inputs lie between two searches for a way forward.
 constexpr int InputsPerSearch = 120;
+/// The same while the saves fail, when the title may wait for them.
+constexpr int InputsPerSearchWhileFailing = 30;
+/// What the game logs when a save fails.
+constexpr const char* SaveError = "cannot save";
 
 struct Device {
     PlatformKind platform;
@@ -92,8 +96,13 @@ void InspectLevel(const Drive::Driver& driver) {
 
 class Session {
 public:
-    explicit Session(const Visit& visit)
-        : _visit(visit), _dice(~visit.seed), _driver(OptionsOf(visit, _saves)), _player(_driver, visit.seed) {
+    /// `errors` hears of the saves too.
+    Session(const Visit& visit, ErrorTrap& errors)
+        : _visit(visit),
+          _outerErrors(errors),
+          _dice(~visit.seed),
+          _driver(OptionsOf(visit, _saves)),
+          _player(_driver, visit.seed) {
         _driver.afterFrame = [this] { AfterFrame(); };
     }
 
@@ -105,7 +114,11 @@ public:
             try {
                 Carry(_player.NextInput());
                 InspectLevel(_driver);
-                if (input == _visit.inputs || _dice.OneIn(InputsPerSearch)) FindWayForward();
+                // A 401 leads back to the title, which must lead on again.
+                const int refusals = _auditor->tally["server answers 401"];
+                const bool wasRefused = std::exchange(_refusals, refusals) != refusals;
+                const int searchEvery = _savesFail ? InputsPerSearchWhileFailing : InputsPerSearch;
+                if (input == _visit.inputs || wasRefused || _dice.OneIn(searchEvery)) FindWayForward();
             } catch (const Fault& fault) {
                 _errors.Check();
                 throw Fault(fmt::format("input {}: {}; showing {}", input, fault.what(),
@@ -113,6 +126,7 @@ public:
             }
             if (afterInput) afterInput(_driver);
         }
+        if (_savesFail) Do("disk work");
         _tally["inputs"] = _visit.inputs;
         _tally.merge(_auditor->tally);
         return _tally;
@@ -143,7 +157,19 @@ private:
         _errors.Check();
         if (command == "restart") {
             _auditor->ForgiveDebts();
+            _auditor->Restarted();
             ++_tally["restarts"];
+        }
+        if (command == "pause" && _savesFail) ++_tally["pauses while saves fail"];
+        if (command.starts_with("disk ")) {
+            _savesFail = command == "disk fail";
+            _errors.excused = _savesFail ? SaveError : "";
+            _outerErrors.excused = _errors.excused;
+            _auditor->SetSavesFail(_savesFail);
+            if (_savesFail) {
+                ++_tally["stretches of failing saves"];
+                _tally["visits with failing saves"] = 1;
+            }
         }
         // The player has confirmed the exit.
         if (Runtime::Current().IsQuitRequested()) return Do("restart");
@@ -157,6 +183,7 @@ private:
     }
 
     const Visit& _visit;
+    ErrorTrap& _outerErrors;
     Dice _dice;
     ErrorTrap _errors;
     TempFolder _saves;
@@ -164,11 +191,13 @@ private:
     RandomPlayer _player;
     std::optional<Auditor> _auditor;
     Tally _tally;
+    bool _savesFail = false;
+    int _refusals = 0; ///< 401 answers so far
 };
 
 Tally Play(const Visit& visit, const std::function<void(Drive::Driver&)>& afterInput) {
-    const ErrorTrap untilAfterQuit;
-    Tally tally = Session(visit).Play(afterInput);
+    ErrorTrap untilAfterQuit;
+    Tally tally = Session(visit, untilAfterQuit).Play(afterInput);
     untilAfterQuit.Check();
     return tally;
 }

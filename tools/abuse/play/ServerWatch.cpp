@@ -1,0 +1,118 @@
+#include "abuse/play/ServerWatch.h"
+
+#include <nlohmann/json.hpp>
+
+#include "abuse/Fault.h"
+#include "platform/core/Format.h"
+#include "platform/core/Runtime.h"
+#include "platform/standin/StandInServer.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+using Platform::Format;
+using Platform::Json;
+
+constexpr int Ok = 200;
+constexpr int Unauthorized = 401;
+/// Seconds after the requests have piled up in which they all go out, so that copies among them are
+/// expected.
+constexpr double Quiet = 5;
+
+/// Where the push contradicts itself: its logs end elsewhere than its record. Empty when it agrees. Jewels
+/// may be more than the log says, since the rewards of a won level and of ads are not logged; nothing takes
+/// jewels without a log entry.
+std::string Contradiction(const Json& push) {
+    const Json& jewelLogs = push.at("jewelLogs");
+    const Json& me = push.at("me");
+    if (!jewelLogs.empty() && jewelLogs.back().at("after").get<long>() > me.at("jewel").get<long>()) {
+        return Format("its jewel log ends at {0}, but it holds {1}", jewelLogs.back().at("after").dump(),
+                      me.at("jewel").dump());
+    }
+    Json lastCounts = Json::object();
+    for (const Json& entry : push.at("itemLogs")) lastCounts[entry.at("itemId").dump()] = entry.at("cnt");
+    for (const auto& [item, count] : lastCounts.items()) {
+        Json held = 0;
+        for (const Json& row : push.at("userItems")) {
+            if (row.at("item_id").dump() == item) held = row.at("cnt");
+        }
+        if (held != count)
+            return Format("its log leaves {0} of item {1}, but it holds {2}", count.dump(), item,
+                          held.dump());
+    }
+    return {};
+}
+
+/// The state and the changes that a push tells of.
+std::string NewsOf(const Json& push) {
+    return Json::array({push.at("me"), push.at("userItems"), push.at("jewelLogs"), push.at("itemLogs")})
+        .dump();
+}
+
+bool IsPush(const Platform::HttpRequest& request) {
+    return request.method == Platform::HttpMethod::Post && request.Target() == "/sync";
+}
+
+} // namespace
+
+ServerWatch::~ServerWatch() {
+    // The game may outlive this, and its server then no longer calls here.
+    if (_server && Platform::Runtime::Find<Platform::HttpClient>() == _server) {
+        _server->onPush = {};
+        _server->tamper = {};
+    }
+}
+
+void ServerWatch::Attach() {
+    _acknowledged.clear();
+    _copies = 0;
+    _lastStall = Platform::TheClock().Time();
+    _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    if (!_server) return;
+    _server->onPush = [this](const Json& push) { Heard(push); };
+    _server->tamper = [this](Platform::HttpTransfer& transfer) {
+        if (_server->answerDelay > 0) ++_tally["server answers held"];
+        if (transfer.response.status == Unauthorized) ++_tally["server answers 401"];
+        if (!IsPush(transfer.request)) return;
+        if (transfer.response.status != Ok) return;
+        ++_tally["pushes acknowledged"];
+        std::string news = NewsOf(Json::parse(transfer.request.body));
+        _copies = news == _acknowledged ? _copies + 1 : 1;
+        _acknowledged = std::move(news);
+        if (Platform::TheClock().Time() < _lastStall + Quiet) _copies = 0;
+    };
+}
+
+void ServerWatch::Check() {
+    const bool isStalled = Platform::TheDevice().reachability == Platform::Reachability::NotReachable ||
+                           (_server && _server->answerDelay > 0);
+    if (isStalled) _lastStall = Platform::TheClock().Time();
+    if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
+}
+
+void ServerWatch::Heard(const Json& push) {
+    Holdings& held = _pushed.emplace_back();
+    held.level = push.at("me").at("level");
+    held.jewels = push.at("me").at("jewel");
+    for (const Json& row : push.at("userItems")) {
+        const Holdings item = Holdings::Of(row.at("item_id"), row.at("cnt"));
+        for (std::size_t i = 0; i < held.items.size(); ++i) held.items[i] += item.items[i];
+    }
+    if (!_fault.empty()) return;
+    if (const std::string contradiction = Contradiction(push); !contradiction.empty()) {
+        _fault = "the server took a push that contradicts itself: " + contradiction;
+        return;
+    }
+    // A push asked for while another is on its way carries the state of that moment. When nothing that it
+    // carries has changed since, it is a copy: so it is when the connection comes back while a push waits in
+    // the queue and the game asks for another, and when many pile up behind a slow answer. A third copy
+    // while none of that happens means that the game has built pushes for several moments out of one.
+    constexpr int MostCopies = 2;
+    const bool hasLogs = !push.at("jewelLogs").empty() || !push.at("itemLogs").empty();
+    if (hasLogs && _copies >= MostCopies && NewsOf(push) == _acknowledged) {
+        _fault = Format("the server took the same push {0} times, with {1} jewel and {2} item log entries",
+                        _copies + 1, push.at("jewelLogs").size(), push.at("itemLogs").size());
+    }
+}
+
+} // namespace Tolva::Abuse

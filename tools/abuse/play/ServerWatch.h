@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "abuse/Holdings.h"
+#include "abuse/Tally.h"
+#include "platform/core/Json.h"
+#include "platform/core/Ref.h"
+
+namespace Tolva::Platform {
+class StandInServer;
+}
+
+namespace Tolva::Abuse {
+
+/// Listens to the stand-in server: every push that it takes must agree with itself, and the same push must
+/// not come again and again. It also counts the answers that were held back or refused.
+class ServerWatch : public Platform::Tracked {
+public:
+    /// Counts into `tally`.
+    explicit ServerWatch(Tally& tally) : _tally(tally) {}
+    ServerWatch(const ServerWatch&) = delete;
+    ServerWatch& operator=(const ServerWatch&) = delete;
+    ~ServerWatch();
+
+    /// Listens to the server of the running game, if it has a stand-in one; called again after a restart,
+    /// which drops what was in flight.
+    void Attach();
+    /// Called after every frame. Throws `Fault` for the first thing that the server has heard amiss since the
+    /// last call.
+    void Check();
+
+    /// The level, jewels and items of each push that the server has taken since the last call, lives aside.
+    std::vector<Holdings> TakePushed() { return std::exchange(_pushed, {}); }
+
+private:
+    void Heard(const Platform::Json& push);
+
+    Tally& _tally;
+    Platform::StandInServer* _server = nullptr;
+    /// What the last push that was answered 200 in this run of the game told the server; empty before it.
+    std::string _acknowledged;
+    /// How many pushes in a row have told it that, since the requests last piled up.
+    int _copies = 0;
+    /// When the requests last piled up: an answer was held, or the network was gone. Game time.
+    double _lastStall = 0;
+    std::string _fault;
+    std::vector<Holdings> _pushed;
+};
+
+} // namespace Tolva::Abuse
