@@ -241,6 +241,51 @@ TEST_F(SyncTest, AReinstallWithChangesPendingAdoptsTheIdAndKeepsThem) {
     EXPECT_EQ(ServerProgress(), Progress());
 }
 
+TEST_F(SyncTest, PulledItemsReachTheDiskWithTheRowThatCameBeforeThem) {
+    server.Remember(9, 4000, {{{"item_id", 204}, {"cnt", 9}}});
+    Restart();
+    game->Until([] { return Global::UserMgr().GetItemCount(204) == 9; }, "the pulled items");
+    Kill();
+    options.game.offline = true;
+    RestartToLobby();
+    EXPECT_EQ(Progress()["jewels"], 4000);
+    EXPECT_EQ(Progress()["items"]["204"], 9);
+}
+
+TEST_F(SyncTest, ALoginAfterTheConnectionReturnsBringsTheItemsWithTheRow) {
+    RestartToLobby();
+    // Another device has played on meanwhile.
+    server.Remember(9, 4000, {{{"item_id", 204}, {"cnt", 9}}});
+    options.game.offline = true;
+    RestartToLobby();
+    Reconnect();
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PullRoute, LoginRoute, PullRoute}));
+    EXPECT_EQ(Progress()["jewels"], 4000);
+    EXPECT_EQ(Progress()["items"]["204"], 9);
+}
+
+TEST_F(SyncTest, RequestsWaitingWhenTheConnectionGoesAreAnsweredAsIfAskedOffline) {
+    RestartToLobby();
+    bool isServing = false;
+    game->afterFrame = [&] {
+        if (isServing) server.Serve();
+    };
+    Earn();
+    Global::RequestLogin(Result(), false);
+    Global::RequestSyncPost(Result());
+    game->Frames();
+    Do("net none");
+    isServing = true;
+    Drain();
+    EXPECT_EQ(results, (std::vector{200, -1, -1}));
+    EXPECT_EQ(Account()["needSyncPost"], 1);
+
+    Do("net lan");
+    Drain();
+    EXPECT_EQ(ServerProgress(), Progress());
+    EXPECT_EQ(Account()["needSyncPost"], 0);
+}
+
 TEST_F(SyncTest, AFailedRequestAnswersOnceAndAppliesNothing) {
     RestartToLobby();
     const Json before = Progress();

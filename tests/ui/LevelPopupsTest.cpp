@@ -290,18 +290,39 @@ TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithThePage) {
 }
 
 TEST_F(LevelPopupsTest, ALevelLeftWhileItsGoalsShowKeepsItsTutorialForTheNextStart) {
-    UseServer();
     OpenStartPopup(1);
     Press(Start, "Play");
     game->UntilWidget(Goal);
-    // A login that the server no longer knows sends the player back to the title.
-    server.faults[PushRoute] = WireReply::Http(401, "{}");
-    Global::RequestSyncPost();
-    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
-    ASSERT_TRUE(Shows(Goal));
-    AnswerNotice();
-    game->UntilPage("TitlePage");
+    // The player leaves the app while the goals show.
+    RestartToLobby();
     EXPECT_EQ(Do("record TUTORIAL")["record"]["_tutorialData"], "");
+}
+
+TEST_F(LevelPopupsTest, ALoginThatTheServerNoLongerKnowsLeadsToTheTitleOnlyOnceTheLevelIsOver) {
+    UseServer();
+    RestartToLobby();
+    Do("start");
+    server.faults[PushRoute] = WireReply::Http(401, "{}");
+    RunOutOfMoves();
+    const int jewels = Jewels();
+    // The moves are bought, and the push that tells the server of them is refused.
+    Press(Continue, "Buy");
+    Do("until engine USERTURN");
+    game->Frames(60);
+    EXPECT_FALSE(ShowsNotice("string_auth_dec"));
+    EXPECT_EQ(State()["moves"], 5);
+    EXPECT_LT(Jewels(), jewels);
+    EXPECT_EQ(Account()["needSyncPost"], 1);
+
+    RunOutOfMoves();
+    Press(Continue, "Close");
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    server.faults.clear();
+    AnswerNotice();
+    game->UntilPage("LobbyPage");
+    Drain();
+    EXPECT_EQ(ServerProgress(), Progress());
+    EXPECT_EQ(Account()["needSyncPost"], 0);
 }
 
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithItsLevelAndDestroyedOnceClosed) {

@@ -198,6 +198,9 @@ void UserManager::UpdateSyncUserData(const UserData& data) {
 void UserManager::UpdateSyncUserContentsData(std::span<const UserItemData> userItems) {
     for (const UserItemData& row : userItems) FindOrAddItem(row.item_id) = row;
     SyncUserItems(_items);
+    // Saved at once, as the user row before it: a kill must not leave the server's row beside the items
+    // that it replaced.
+    _records->account.SaveImmediately();
 }
 
 void UserManager::SyncUserItems(const std::deque<UserItemData>& items) {

@@ -151,7 +151,7 @@ public:
     void UpdateSyncUserID(const UserData& data);
     /// Takes over the server's whole user row and saves; a row without an id is ignored.
     void UpdateSyncUserData(const UserData& data);
-    /// Merges the server's item rows into the list. Written at the next save.
+    /// Merges the server's item rows into the list, and saves the account at once.
     void UpdateSyncUserContentsData(std::span<const UserItemData> userItems);
 
     // Copies of the working state into the account. Offline, items and user fields set `NeedSyncPost`.

@@ -55,13 +55,19 @@ void NetManager::OnAppEnd() {
 }
 
 void NetManager::OnUpdate(float /*dt*/) {
+    Sync.OnUpdate();
     if (_current) {
         if (!_transfer->IsDone()) return;
         const auto transfer = _transfer;
         EndRequest(transfer->state == Platform::HttpState::Finished ? &transfer->response : nullptr);
         return;
     }
-    if (!Global::IsConnected()) return;
+    if (!Global::IsConnected()) {
+        // Those that waited behind a request in flight are answered as if asked for offline, or the title
+        // would wait for its login until the connection came back. What a push carried stays pending.
+        while (!_reqQueue.empty()) TakeFirst(_reqQueue).Result(eStatusCode::LostConnect);
+        return;
+    }
 
     if (!_reqQueue.empty()) {
         StartRequest(TakeFirst(_reqQueue));

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "data/user/UserManager.h"
+#include "engine/E_EngineState.h"
+#include "framework/Constants.h"
+#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
 #include "framework/util/TolvaUtils.h"
@@ -16,13 +19,12 @@ using Platform::HttpMethod;
 
 constexpr const char* PulledParts = "me,userItems";
 
-/// Tells the player, then takes the title's road again: a new login and a new sync.
-void ReturnToTitle() {
-    const auto onClosed = [](bool /*choice*/) {
-        Global::PageMgr().Transition(TolvaUtils::PAGE_TITLE_DEFAULT);
-    };
-    Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", "string_auth_dec",
-                                        "string_btn_ok", {Global::Instance(), onClosed});
+/// A level that has begun and is not over, or a page on its way in. Leaving it for the title would take
+/// the life spent on it, the moves bought and the boosters placed.
+bool IsLevelInPlay() {
+    const auto& pages = Global::PageMgr();
+    return pages.IsTransitioning() || (pages.CurrentPageName() == Constants::INGAME_PAGE_NAME &&
+                                       Global::GameMgr().GetEngineState() != E_EngineState::END);
 }
 
 /// Decides what the server's answer means. `apply` runs before `result`, and only for a 200 whose reply is
@@ -31,7 +33,7 @@ template <class Reply>
 void OnResponse(eStatusCode status, const std::optional<IResProtocol>& reply,
                 const std::function<void(const Reply&)>& apply, const OnNetResultDelegate& result) {
     if (status == eStatusCode::Fail_401) {
-        ReturnToTitle();
+        Global::NetMgr().Sync.ReturnToTitle();
     } else if (status != eStatusCode::Success) {
         result(status);
     } else if (!reply) {
@@ -54,6 +56,21 @@ void Request(NetRequester request, bool showLoading, OnNetResultDelegate result,
 }
 
 } // namespace
+
+void RecordSync::ReturnToTitle() {
+    _isTitleDue = true;
+    OnUpdate();
+}
+
+void RecordSync::OnUpdate() {
+    if (!_isTitleDue || IsLevelInPlay()) return;
+    _isTitleDue = false;
+    const auto onClosed = [](bool /*choice*/) {
+        Global::PageMgr().Transition(TolvaUtils::PAGE_TITLE_DEFAULT);
+    };
+    Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", "string_auth_dec",
+                                        "string_btn_ok", {Global::Instance(), onClosed});
+}
 
 void RecordSync::Login(OnNetResultDelegate result, bool showLoading) {
     const std::optional<std::string> deviceId = Global::UserMgr().TryGetDeviceID();
@@ -118,6 +135,12 @@ void RecordSync::OnReconnectLogin(eStatusCode status) {
         ReturnToTitle();
     } else if (user.NeedSyncPost()) {
         Push({});
+    } else {
+        // The login has brought the server's user row, and its items must come with it: a device that
+        // lost changes, with a disk that was full for instance, would otherwise hold the jewels after a
+        // purchase beside the items before it, and its next push would tell the server so.
+        Request<SyncResponseProtocol>({SyncRequestProtocol{}, HttpMethod::Get, PulledParts}, false, {},
+                                      OnSyncResult);
     }
 }
 

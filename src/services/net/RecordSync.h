@@ -36,6 +36,12 @@ public:
     /// Whether pushes are being held back: a push asked for now leaves only once the goods of a purchase
     /// have reached the disk, which may never happen in this run.
     bool IsHoldingPushes() const { return _isHolding; }
+    /// After a 401, or a login that found the account new: tells the player and takes the title's road
+    /// again, for a new login and a new sync. While a level is in play that waits for its end, so that
+    /// the player keeps what was paid for it; the pushes meanwhile fail and stay pending.
+    void ReturnToTitle();
+    /// Called by the client every frame.
+    void OnUpdate();
     /// Follows a login made because the connection came back.
     void OnReconnectLogin(eStatusCode status);
 
@@ -50,6 +56,7 @@ private:
 
     int _pushCount = 0; ///< The pushes asked for so far, sent or not.
     bool _isHolding = false;
+    bool _isTitleDue = false; ///< The title's road is to be taken again, once no level is in play.
     std::vector<OnNetResultDelegate> _heldPushes; ///< The result callbacks of the held pushes, in order.
 };
 
