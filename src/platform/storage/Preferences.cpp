@@ -53,7 +53,6 @@ bool Preferences::Commit() {
             _failing = true;
             return false;
         }
-        ++_writes;
     }
     _changed = false;
     _saveRequested = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -42,8 +41,6 @@ public:
     /// Whether the file holds everything that memory does: nothing has been set since the last commit that
     /// succeeded, or the store lives in memory.
     bool IsOnDisk() const { return !_changed || _file.empty(); }
-    /// How many times this store has written its file.
-    std::uint64_t Writes() const { return _writes; }
     /// Called by the runtime at the end of each frame, on pause and on quit.
     void Flush() override { Commit(); }
 
@@ -64,7 +61,6 @@ private:
     bool _saveRequested = false;
     bool _mustSetAside = false; ///< An unreadable file is still in the way.
     bool _failing = false;      ///< The last commit failed; a run of failures is logged once.
-    std::uint64_t _writes = 0;
 };
 
 } // namespace Tolva::Platform

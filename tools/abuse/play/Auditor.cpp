@@ -8,6 +8,7 @@
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
+#include "data/user/UserManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
@@ -61,6 +62,9 @@ Holdings OfferOf(const std::string& productId) {
     return Holdings::Of(*tables.FindRow<IAPGoods>(sells));
 }
 
+/// How many of the device's latest states are kept to tell what a push carried.
+constexpr std::size_t KeptStates = 2000;
+
 Holdings WithoutLives(Holdings held) {
     held.lives = 0;
     return held;
@@ -86,6 +90,7 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
 Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()), _server(tally) {
     _driver.TakeEvents();
     _sinceSaved = {{WithoutLives(_now.holdings)}};
+    _history = {_sinceSaved.front()};
     _server.Attach();
 }
 
@@ -128,10 +133,7 @@ void Auditor::AfterFrame() {
         throw Fault(Format("holdings changed by {0}; reasons:{1}",
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
-    for (const std::string& transaction : std::exchange(_finished, {})) {
-        _unfinished.erase(transaction);
-        _goods.erase(transaction);
-    }
+    for (const std::string& transaction : std::exchange(_finished, {})) TakeFinished(transaction);
     CollectDebts();
     CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
@@ -156,17 +158,11 @@ void Auditor::Restarted() {
     _server.Attach();
     // Quit again before its first frame, the game has saved what it had read, which is still unknown.
     if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
-    _writes = 0;
-    // Unless memory was all on disk, the quit has written the file, and the pushes before that are old.
-    const bool quitWrites = !_savesFail && !Platform::Runtime::Get<Platform::Preferences>().IsOnDisk();
-    if (quitWrites) _pushedSinceSaved.clear();
     // The quit commits everything, unless the saves fail.
     _isResumeUncertain = _savesFail;
-    if (!_savesFail) _sinceSaved = {{WithoutLives(_now.holdings), _goods}};
+    if (!_savesFail) _sinceSaved = {{WithoutLives(_now.holdings), _goods, _version}};
     _resumable = _sinceSaved;
     _bases = _resumable;
-    // A push is built in the middle of a frame, and its state may never be seen at a frame's end.
-    _resumable.insert(_resumable.end(), _pushedSinceSaved.begin(), _pushedSinceSaved.end());
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
 }
 
@@ -179,9 +175,18 @@ void Auditor::ResumeFromDisk() {
         throw Fault(Format("the game started again with {0}, which it has not held since its last save, {1}",
                            resumed.ToString(), _resumable.front().held.ToString()));
     }
-    // What the lives were at that moment is not known; from here on they are audited again.
+    // What the lives were at that moment is not known, nor when the stored period began: from here on
+    // they are audited again, from what the lives view shows.
     _before.holdings = _now.holdings;
+    const std::string left = Global::UserMgr().GetChargingLeftTime();
+    const auto minutes = Platform::ParseInt(left.substr(0, left.find(':')));
+    const auto seconds = Platform::ParseInt(left.substr(left.find(':') + 1));
+    if (minutes && seconds) {
+        const auto shown = std::chrono::minutes(*minutes) + std::chrono::seconds(*seconds);
+        _recharged = std::max(Global::GameDataMgr().LIFE_CHARGE_TIME() - shown, {});
+    }
     _goods = _bases.front().goods;
+    _version = _bases.front().version;
 }
 
 void Auditor::AddGrantsAgain() {
@@ -194,11 +199,33 @@ void Auditor::AddGrantsAgain() {
         if (std::ranges::none_of(_bases, lacksGoods)) continue;
         _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase, lacksGoods] {
                                 purchase.mayComeAgain = false;
+                                purchase.isGrantedAgain = true;
                                 _goods.insert(transaction);
                                 std::erase_if(_bases, std::not_fn(lacksGoods));
                                 ++tally["purchases granted again after a restart"];
                             }});
     }
+}
+
+void Auditor::TakeFinished(const std::string& transaction) {
+    const auto finished = _unfinished.find(transaction);
+    if (finished == _unfinished.end()) return;
+    // The game finishes a purchase reported again once it has granted it, or at once when its goods were
+    // already on disk. Granted, while another purchase of the product was thought to be: they were this
+    // one's.
+    const auto lacksGoods = [&transaction](const Moment& base) { return !base.goods.contains(transaction); };
+    if (finished->second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods)) {
+        const auto isMistaken = [&](const auto& entry) {
+            return entry.second.isGrantedAgain && entry.second.product == finished->second.product;
+        };
+        if (const auto other = std::ranges::find_if(_unfinished, isMistaken); other != _unfinished.end()) {
+            other->second.isGrantedAgain = false;
+            other->second.mayComeAgain = true;
+            _goods.erase(other->first);
+        }
+    }
+    _unfinished.erase(finished);
+    _goods.erase(transaction);
 }
 
 bool Auditor::TakeServerRecord() {
@@ -212,27 +239,52 @@ bool Auditor::TakeServerRecord() {
         }
         return true;
     };
+    // The server may hold any state that a push told it of, but a record older than the state that the
+    // game resumed from would take back what the disk held.
+    // The same holdings may come again later, and which time the disk holds cannot be told: the earliest.
+    std::int64_t oldest = _version;
+    for (const Moment& base : _bases) {
+        for (const Moment& moment : _history) {
+            if (moment.held == base.held && moment.goods == base.goods)
+                oldest = std::min(oldest, moment.version);
+        }
+        oldest = std::min(oldest, base.version);
+    }
+    const auto isRecent = [oldest](const Moment& moment) { return moment.version >= oldest; };
     std::vector<Moment> records;
     std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
+    std::ranges::copy_if(_pushed, std::back_inserter(records),
+                         [&](const Moment& moment) { return isRecent(moment) && isRecord(moment); });
     if (records.empty() || _before.holdings.lives != _now.holdings.lives) return false;
     _bases = std::move(records);
     _goods = _bases.front().goods;
+    _version = _bases.front().version;
     ++tally["server records taken after a restart"];
     return true;
 }
 
 void Auditor::RememberSave() {
     const Holdings held = WithoutLives(_now.holdings);
-    const auto& save = Platform::Runtime::Get<Platform::Preferences>();
-    // Those of the frame that wrote the file may still be the latest that the server has.
-    if (std::exchange(_writes, save.Writes()) != save.Writes()) _pushedSinceSaved.clear();
-    for (const Holdings& state : _server.TakePushed()) _pushedSinceSaved.push_back({state, _goods});
-    if (save.IsOnDisk()) {
-        _sinceSaved = {{held, _goods}};
+    if (_history.empty() || _history.back().held != held || _history.back().goods != _goods) {
+        _version = ++_lastVersion;
+        _history.push_back({held, _goods, _version});
+        if (_history.size() > KeptStates) _history.pop_front();
+    }
+    for (const Holdings& state : _server.TakePushed()) {
+        // A push waits behind those before it and is built when it is asked for, so it may show an older
+        // state than now. One built in the middle of a frame matches no state; it can carry no more than
+        // the disk held then, since grants hold every push until they are on disk.
+        const auto shown = std::ranges::find(_history.rbegin(), _history.rend(), state, &Moment::held);
+        const Moment& like = shown != _history.rend() ? *shown : _sinceSaved.front();
+        _pushed.push_back({state, like.goods, like.version});
+        if (_pushed.size() > KeptStates) _pushed.pop_front();
+    }
+    if (Platform::Runtime::Get<Platform::Preferences>().IsOnDisk()) {
+        _sinceSaved = {{held, _goods, _version}};
         return;
     }
     if (_sinceSaved.back().held != held || _sinceSaved.back().goods != _goods)
-        _sinceSaved.push_back({held, _goods});
+        _sinceSaved.push_back({held, _goods, _version});
 }
 
 void Auditor::CollectGrantsAgain() {
@@ -323,8 +375,11 @@ void Auditor::AddLevelReasons() {
         ++tally["items used on the board"];
     }
     if (HasOpened(ClearPopup)) {
+        // Only the player's highest level leads on: a record that the server brought back while an older
+        // level's start popup was open may have moved it past the one played.
+        const int levels = Global::GameMgr().CurrentLevel == _before.holdings.level ? 1 : 0;
         _reasons.push_back(
-            {{.level = 1, .jewels = GameState::Instance().CalcGameClearJewel(), .lives = 1}, true});
+            {{.level = levels, .jewels = GameState::Instance().CalcGameClearJewel(), .lives = 1}, true});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -70,6 +71,9 @@ private:
         Holdings held;
         /// The unfinished purchases whose goods it includes, by transaction.
         std::set<std::string> goods;
+        /// Counts the changes of the device's state over the whole visit, restarts included: a state that
+        /// the game resumes from keeps its own, so a later one has a larger number.
+        std::int64_t version = 0;
     };
 
     /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
@@ -77,6 +81,9 @@ private:
         std::string product;
         /// Reported again at the last start, and not granted since.
         bool mayComeAgain = false;
+        /// Its goods have come again since the last start, as far as can be told: those of two purchases
+        /// of one product look alike until the store hears which one is finished.
+        bool isGrantedAgain = false;
     };
 
     /// Something that has been paid for and must come soon.
@@ -96,6 +103,8 @@ private:
     /// Resumes from the disk, or throws.
     void ResumeFromDisk();
     void AddGrantsAgain();
+    /// The store has heard that the game is done with a purchase.
+    void TakeFinished(const std::string& transaction);
     /// Whether the change is all explained; takes the reasons that explain it.
     bool Explain();
     /// Whether the change is that of a server's record that the device may hold after the last restart.
@@ -127,9 +136,14 @@ private:
     std::vector<Moment> _sinceSaved;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
     std::vector<std::string> _finished;            ///< in this frame
-    /// What the pushes that the server has taken since the save file was last written told it.
-    std::vector<Moment> _pushedSinceSaved;
-    std::uint64_t _writes = 0; ///< of the running game's save
+    /// What the latest pushes that the server has taken told it, oldest first.
+    std::deque<Moment> _pushed;
+    /// The version of the device's state now.
+    std::int64_t _version = 0;
+    std::int64_t _lastVersion = 0;
+    /// The latest states of the device, oldest first, whatever the saves did: a push may be built long
+    /// before it reaches the server, and what it carries is judged by the state that it shows.
+    std::deque<Moment> _history;
     /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
     std::vector<Moment> _resumable;
     /// Those of them that the game may have resumed from, judging by what it has done since.
