@@ -85,8 +85,8 @@ void RecordSync::Login(OnNetResultDelegate result, bool showLoading) {
     Request<LoginResponseProtocol>({login, HttpMethod::Post}, showLoading, std::move(result), OnLoginResult);
 }
 
-void RecordSync::Pull(OnNetResultDelegate result) {
-    Request<SyncResponseProtocol>({SyncRequestProtocol{}, HttpMethod::Get, PulledParts}, true,
+void RecordSync::Pull(OnNetResultDelegate result, bool showLoading) {
+    Request<SyncResponseProtocol>({SyncRequestProtocol{}, HttpMethod::Get, PulledParts}, showLoading,
                                   std::move(result), OnSyncResult);
 }
 
@@ -139,8 +139,7 @@ void RecordSync::OnReconnectLogin(eStatusCode status) {
         // The login has brought the server's user row, and its items must come with it: a device that
         // lost changes, with a disk that was full for instance, would otherwise hold the jewels after a
         // purchase beside the items before it, and its next push would tell the server so.
-        Request<SyncResponseProtocol>({SyncRequestProtocol{}, HttpMethod::Get, PulledParts}, false, {},
-                                      OnSyncResult);
+        Pull({}, false);
     }
 }
 

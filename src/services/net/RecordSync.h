@@ -21,7 +21,8 @@ namespace Tolva::Net {
 class RecordSync {
 public:
     void Login(OnNetResultDelegate result, bool showLoading);
-    void Pull(OnNetResultDelegate result);
+    /// `showLoading` shows the network-wait popup meanwhile, as the title does.
+    void Pull(OnNetResultDelegate result, bool showLoading = true);
     /// Held back while `HoldPushes` is in force. Counts as the newest push whether it is sent or held, so
     /// that an older push's answer does not clear `NeedSyncPost` while it waits.
     void Push(OnNetResultDelegate result);
