@@ -3,14 +3,12 @@
 #include <utility>
 
 #include "data/user/UserManager.h"
-#include "engine/E_EngineState.h"
-#include "framework/Constants.h"
-#include "framework/GameManager.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
 #include "framework/util/TolvaUtils.h"
 #include "framework/widget/WidgetManager.h"
 #include "services/net/NetManager.h"
+#include "ui/PlayerPlace.h"
 
 namespace Tolva::Net {
 namespace {
@@ -18,14 +16,6 @@ namespace {
 using Platform::HttpMethod;
 
 constexpr const char* PulledParts = "me,userItems";
-
-/// A level that has begun and is not over, or a page on its way in. Leaving it for the title would take
-/// the life spent on it, the moves bought and the boosters placed.
-bool IsLevelInPlay() {
-    const auto& pages = Global::PageMgr();
-    return pages.IsTransitioning() || (pages.CurrentPageName() == Constants::INGAME_PAGE_NAME &&
-                                       Global::GameMgr().GetEngineState() != E_EngineState::END);
-}
 
 /// Decides what the server's answer means. `apply` runs before `result`, and only for a 200 whose reply is
 /// sound throughout.
@@ -63,7 +53,9 @@ void RecordSync::ReturnToTitle() {
 }
 
 void RecordSync::OnUpdate() {
-    if (!_isTitleDue || IsLevelInPlay()) return;
+    // Leaving a level for the title would take the life spent on it, the moves bought and the boosters
+    // placed.
+    if (!_isTitleDue || PlayerPlace::IsInLevel() || PlayerPlace::IsBetweenPages()) return;
     _isTitleDue = false;
     const auto onClosed = [](bool /*choice*/) {
         Global::PageMgr().Transition(TolvaUtils::PAGE_TITLE_DEFAULT);

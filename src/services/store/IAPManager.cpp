@@ -5,16 +5,14 @@
 
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
-#include "framework/Constants.h"
 #include "framework/Global.h"
-#include "framework/page/PageManager.h"
 #include "framework/util/StringUtil.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/ThirdPartyAdapter.h"
 #include "services/net/NetManager.h"
+#include "ui/PlayerPlace.h"
 
 namespace Tolva::Manager {
 namespace {
@@ -58,14 +56,6 @@ const IAPGoods* FindOffer(std::string_view productId) {
         [&](const IAPGoods& row) { return tables.GetIAPProductOrNull(row.iapId).productId == productId; });
 }
 
-/// A grant made any earlier could be overwritten by the record that the title pulls.
-bool IsPastTitle() {
-    const auto& pages = Global::PageMgr();
-    const std::string& scene = Platform::TheScene().Name();
-    return !pages.IsTransitioning() &&
-           (scene == Constants::LOBBY_SCENE_NAME || scene == Constants::INGAME_SCENE_NAME);
-}
-
 } // namespace
 
 void IAPManager::OnAppStart(ManagerSettingBase* managerSetting) {
@@ -82,7 +72,8 @@ void IAPManager::OnAppEnd() {
 
 void IAPManager::OnUpdate(float /*dt*/) {
     ConfirmSavedGrants();
-    if (_ungranted.empty() || !_unconfirmed.empty() || !IsPastTitle()) return;
+    // A grant made before the title's sync is over could be overwritten by the record that it pulls.
+    if (_ungranted.empty() || !_unconfirmed.empty() || !PlayerPlace::IsPastTitle()) return;
 
     const Purchase purchase = _ungranted.front();
     _ungranted.erase(_ungranted.begin());

@@ -12,6 +12,8 @@ public:
     /// left to give up, and the popup that follows opens over it. A retry that has spent its life still
     /// waits. The popup withdraws by itself as soon as the goals are met, before the finale.
     static void Withdraw();
+    /// A retry has spent its life, and the level begins again once the interstitial is over.
+    bool IsRetryPaid() const { return IsActive() && _awaitsInterstitial; }
 
 protected:
     void Load(const Fields& fields) override;

@@ -13,13 +13,12 @@
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
-#include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
-#include "framework/page/PageManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/Preferences.h"
+#include "ui/PlayerPlace.h"
 
 namespace Tolva::Abuse {
 namespace {
@@ -68,12 +67,6 @@ constexpr std::size_t KeptStates = 2000;
 Holdings WithoutLives(Holdings held) {
     held.lives = 0;
     return held;
-}
-
-bool IsPastTitle() {
-    const std::string page = Global::PageMgr().CurrentPage() ? Global::PageMgr().CurrentPageName() : "";
-    return !Global::PageMgr().IsTransitioning() &&
-           (page == Constants::LOBBY_PAGE_NAME || page == Constants::INGAME_PAGE_NAME);
 }
 
 bool HasFingerLifted() {
@@ -294,7 +287,7 @@ void Auditor::CollectGrantsAgain() {
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title, and each must reach the disk before the next.
-    if (owed == _unfinished.end() || _savesFail || !IsPastTitle()) {
+    if (owed == _unfinished.end() || _savesFail || !PlayerPlace::IsPastTitle()) {
         _owedSince.reset();
         return;
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+/// Where the player is, as the services judge it before they change what the player sees: the road to the
+/// title after a 401 must not take a level that has been paid for, and a purchase reported again must
+/// not be granted before the title's sync, whose record could overwrite it.
+namespace Tolva::PlayerPlace {
+
+/// A page is on its way in, or the one before it on its way out.
+bool IsBetweenPages();
+/// A life has been paid for a level whose results are not yet over: the level waits for its interstitial,
+/// its board plays, or its clear popup, and the popups that the clear leads to, are up. A failed level
+/// is over once the engine has ended it, as the start popup of its retry costs a life of its own.
+bool IsInLevel();
+/// In the lobby or a level, with no page on its way: the title's sync is over.
+bool IsPastTitle();
+
+} // namespace Tolva::PlayerPlace
