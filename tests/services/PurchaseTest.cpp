@@ -250,7 +250,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
     EXPECT_EQ(TakeStoreActions(), Texts{"finished"}) << "the second purchase is known, and granted once";
 }
 
-TEST_F(PurchaseTest, PushesHeldTogetherLeaveAsOneWhoseAnswerEveryCallerHears) {
+TEST_F(PurchaseTest, PushesHeldForTheDiskLeaveAsOneAndKeepNoCallerWaiting) {
     RestartToLobby();
     server.TakeRoutes();
     create_directory(SaveObstacle());
@@ -265,6 +265,8 @@ TEST_F(PurchaseTest, PushesHeldTogetherLeaveAsOneWhoseAnswerEveryCallerHears) {
     game->Frames(10);
     EXPECT_EQ(server.TakeRoutes(), Texts{});
     EXPECT_EQ(TakeErrors("cannot save"), 1);
+    // Each caller has heard that its push could not leave, as one asked for offline, and goes on.
+    EXPECT_EQ(results, (std::vector{-1, 999}));
 
     remove(SaveObstacle());
     Drain();
@@ -273,7 +275,7 @@ TEST_F(PurchaseTest, PushesHeldTogetherLeaveAsOneWhoseAnswerEveryCallerHears) {
     ASSERT_EQ(push["jewelLogs"].size(), 2U);
     EXPECT_EQ(push["jewelLogs"][0]["after"], 1000);
     EXPECT_EQ(push["jewelLogs"][1]["after"], 1650);
-    EXPECT_EQ(results, (std::vector{200, 1200}));
+    EXPECT_EQ(results.size(), 2U);
     EXPECT_EQ(ServerProgress(), Progress());
     EXPECT_EQ(Account()["needSyncPost"], 0);
     EXPECT_TRUE(Account()["jewelLogDatas"].empty());

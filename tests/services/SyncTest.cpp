@@ -26,6 +26,11 @@ protected:
         return {*this, [this](eStatusCode status) { results.push_back(static_cast<int>(status)); }};
     }
 
+    /// Runs until the pushes asked for have left for the client, after the commit that they wait for.
+    void Send() {
+        game->Until([] { return !Global::NetMgr().Sync.IsPushWaiting(); }, "the push to leave");
+    }
+
     void Reconnect() {
         Do("net none");
         game->Frames();
@@ -74,7 +79,10 @@ TEST_F(SyncTest, RequestsAreExactOnTheWire) {
 TEST_F(SyncTest, PushesLandInOrderAndOnlyTheNewestClearsThePendingFlag) {
     RestartToLobby();
     Earn();
+    Send();
+    // The second waits behind the first, which is on its way.
     Earn();
+    Send();
     EXPECT_EQ(Account()["needSyncPost"], 1);
 
     game->Until([&] { return results.size() == 1; }, "the first answer");
@@ -166,6 +174,7 @@ TEST_F(SyncTest, AnAnswerTakesAwayOnlyTheLogEntriesThatItsPushCarried) {
 TEST_F(SyncTest, AChangeMadeOfflineWhileAPushIsInFlightStaysPendingUntilTheConnectionReturns) {
     RestartToLobby();
     Earn();
+    Send();
     Do("net none");
     game->Frames();
     Earn();
@@ -188,6 +197,7 @@ TEST_F(SyncTest, AFirstSessionOfflineIsUploadedUnderTheServersId) {
     server.faults[LoginRoute] = WireReply::Http(500, "{}");
     Reconnect();
     Global::RequestSyncPost(Result());
+    Drain();
     EXPECT_EQ(results, (std::vector{-1, -1}));
     EXPECT_EQ(server.TakeRoutes(), Texts{LoginRoute});
 

@@ -181,6 +181,12 @@ void UserManager::InitializeNeedSyncPost() {
     _records->account.SetNeedSyncPost(false);
 }
 
+bool UserManager::SaveAccount() {
+    if (!_records || !_records->account.IsValueChange()) return false;
+    _records->account.SaveImmediately();
+    return true;
+}
+
 void UserManager::UpdateSyncUserID(const UserData& data) {
     _records->account.SetUserID(data.id);
     _records->account.SetCreated(data.created);

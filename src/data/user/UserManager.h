@@ -131,6 +131,9 @@ public:
     void MarkNeedSyncPost();
     /// Clears it; written at the next save.
     void InitializeNeedSyncPost();
+    /// Writes the account into the store if it has changed since it was last written. True when it had,
+    /// and so is not on disk before the next commit.
+    bool SaveAccount();
     void InitializeNeedSync() { NeedSync = false; }
     void AddItemLogData(ItemLogData entry) { ItemLogDatas.push_back(std::move(entry)); }
     void AddJewelLogData(JewelLogData entry) { JewelLogDatas.push_back(std::move(entry)); }

@@ -51,12 +51,14 @@ bool Preferences::Commit() {
         if (const std::error_code error = WriteFile()) {
             if (!_failing) Log::Error("cannot save {0}: {1}", _file.string(), error.message());
             _failing = true;
+            committed.Emit(false);
             return false;
         }
     }
     _changed = false;
     _saveRequested = false;
     _failing = false;
+    committed.Emit(true);
     return true;
 }
 

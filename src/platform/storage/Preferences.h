@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/Signal.h"
 #include "platform/storage/FileSystem.h"
 
 namespace Tolva::Platform {
@@ -38,6 +39,10 @@ public:
     /// Writes now if a save was asked for. False when that failed: the failure is logged, and the next
     /// call tries again.
     bool Commit();
+    /// After each commit that a save asked for, with its outcome: true when the file now holds everything
+    /// that memory does. What is sent out of the device waits for it, so that nothing leaves that a crash
+    /// could take back.
+    Signal<bool> committed;
     /// Whether the file holds everything that memory does: nothing has been set since the last commit that
     /// succeeded, or the store lives in memory.
     bool IsOnDisk() const { return !_changed || _file.empty(); }

@@ -46,7 +46,13 @@ T TakeFirst(std::deque<T>& queue) {
 
 } // namespace
 
+void NetManager::OnAppStart(ManagerSettingBase* managerSetting) {
+    GlobalManagerBase::OnAppStart(managerSetting);
+    Sync.Attach();
+}
+
 void NetManager::OnAppEnd() {
+    Sync.Detach();
     _reqQueue.clear();
     _reqQueue_NoneRes.clear();
     _current.reset();
@@ -54,8 +60,8 @@ void NetManager::OnAppEnd() {
     GlobalManagerBase::OnAppEnd();
 }
 
-void NetManager::OnUpdate(float /*dt*/) {
-    Sync.OnUpdate();
+void NetManager::OnUpdate(float dt) {
+    Sync.OnUpdate(dt);
     if (_current) {
         if (!_transfer->IsDone()) return;
         const auto transfer = _transfer;

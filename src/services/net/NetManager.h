@@ -27,6 +27,7 @@ public:
     static constexpr const char* HeaderName = "Content-Type";
     static constexpr const char* HeaderValue = "application/json";
 
+    void OnAppStart(ManagerSettingBase* managerSetting) override;
     void OnAppEnd() override;
     /// Ends the request in flight, or else starts the next one.
     void OnUpdate(float dt) override;
@@ -38,8 +39,9 @@ public:
                  bool showLoading);
     /// Sends without the login token once no other request waits, and does not look at the answer.
     void Request_NoneRes(Net::NetRequester request);
-    /// Whether a request is in flight or waiting.
-    bool IsNetAction() const { return _isNetAction || !_reqQueue.empty(); }
+    /// Whether a request is in flight or waiting, a push that waits for its commit among them unless the
+    /// saves are failing.
+    bool IsNetAction() const { return _isNetAction || !_reqQueue.empty() || Sync.IsPushWaiting(); }
     /// Stops waiting for the request in flight, which counts as timed out.
     void ClearAction();
 

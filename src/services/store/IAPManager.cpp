@@ -189,8 +189,6 @@ bool IAPManager::IsKnown(const Purchase& purchase) const {
 
 void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
     _purchaseArgs = purchase;
-    // Every push, the grant's own among them, waits until the goods and their transaction are on disk.
-    Global::NetMgr().Sync.HoldPushes();
     grant(purchase);
     std::vector<std::string> granted = StoredGrants();
     granted.push_back(purchase.transactionId);
@@ -203,8 +201,8 @@ void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
 
 void IAPManager::ConfirmSavedGrants() {
     if (_unconfirmed.empty() || !Preferences().Commit()) return;
+    // The grant's push, like every push, leaves only now that the goods and their transaction are on disk.
     for (const Purchase& purchase : std::exchange(_unconfirmed, {})) _store->ConfirmPendingPurchase(purchase);
-    Global::NetMgr().Sync.ReleasePushes();
 }
 
 } // namespace Tolva::Manager

@@ -55,17 +55,8 @@ void TitleWidget::ShowUpdateDialog(bool isRequired) {
 }
 
 void TitleWidget::RequestSync() {
-    const OnNetResultDelegate synced{_road, [this](eStatusCode /*status*/) { OnCallbackSyncResult(); }};
-    if (Global::UserMgr().NeedSyncPost() && Global::NetMgr().Sync.IsHoldingPushes()) {
-        // The push waits for a purchase's goods to reach the disk, which a full disk may put off for
-        // good. It leaves on its own once they are there; the road goes on as after a failed push.
-        Global::RequestSyncPost();
-        OnCallbackSyncResult();
-    } else if (Global::UserMgr().NeedSyncPost()) {
-        Global::RequestSyncPost(synced);
-    } else {
-        Global::RequestSync(synced);
-    }
+    // A push that waits for a full disk answers at once, so the road goes on as after a failed one.
+    Global::NetMgr().Sync.SyncRecord({_road, [this](eStatusCode /*status*/) { OnCallbackSyncResult(); }});
 }
 
 void TitleWidget::OnCallbackSyncResult() {
