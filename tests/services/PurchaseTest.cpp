@@ -63,8 +63,6 @@ protected:
         return bodies;
     }
 
-    std::filesystem::path SaveObstacle() const { return data.Path() / "preferences.json.new"; }
-
     Texts TakeStoreActions() {
         Texts actions;
         for (const Json& event : TakeEvents("store")) actions.push_back(event["action"]);
@@ -172,8 +170,7 @@ TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
 TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
     RestartToLobby();
     server.TakeRoutes();
-    const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
-    create_directory(obstacle);
+    FailSaves();
     Request(SmallOffer);
     Confirm("Buy");
     EXPECT_EQ(TakeErrors("cannot save"), 1);
@@ -182,7 +179,7 @@ TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
     EXPECT_EQ(server.TakeRoutes(), Texts{});
     EXPECT_EQ(ServerProgress()["jewels"], 800);
 
-    remove(obstacle);
+    FreeSaves();
     game->Frames();
     EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
     Drain();
@@ -195,9 +192,8 @@ TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
     RestartToLobby();
     LeaveUnfinished("first", LargeOffer);
     // While saves fail, the left-over purchase is granted but not confirmed, and so is one bought now.
-    const std::filesystem::path saveObstacle = data.Path() / "preferences.json.new";
     const std::filesystem::path storeObstacle = data.Path() / "standin-store.json.new";
-    create_directory(saveObstacle);
+    FailSaves();
     RestartToLobby();
     Request(SmallOffer);
     Confirm("Buy");
@@ -206,7 +202,7 @@ TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
 
     // Both reach the disk, and the store hears of neither, as after a kill at that moment.
     create_directory(storeObstacle);
-    remove(saveObstacle);
+    FreeSaves();
     game->Frames(2);
     EXPECT_EQ(TakeStoreActions(), (Texts{"finished", "finished"}));
     Quit();
@@ -229,7 +225,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
     Buy(SmallOffer);
     ASSERT_TRUE(Global::NetMgr().IsNetAction()) << "the first purchase's push waits for its answer";
     // The second purchase is granted while saves fail, so its push is held.
-    create_directory(SaveObstacle());
+    FailSaves();
     Buy(SmallOffer);
     isServing = true;
     Drain();
@@ -237,7 +233,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
     EXPECT_EQ(Account()["needSyncPost"], 1) << "the answer was to an older push than the held one";
 
     // The saves work again, and the pause's save is the first to reach the disk.
-    remove(SaveObstacle());
+    FreeSaves();
     Do("pause");
     Kill();
     EXPECT_EQ(TakeErrors("cannot save"), 1);
@@ -253,7 +249,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
 TEST_F(PurchaseTest, PushesHeldTogetherLeaveAsOneWhoseAnswerEveryCallerHears) {
     RestartToLobby();
     server.TakeRoutes();
-    create_directory(SaveObstacle());
+    FailSaves();
     Buy(SmallOffer);
     Buy(LargeOffer);
     std::vector<int> results;
@@ -266,7 +262,7 @@ TEST_F(PurchaseTest, PushesHeldTogetherLeaveAsOneWhoseAnswerEveryCallerHears) {
     EXPECT_EQ(server.TakeRoutes(), Texts{});
     EXPECT_EQ(TakeErrors("cannot save"), 1);
 
-    remove(SaveObstacle());
+    FreeSaves();
     Drain();
     EXPECT_EQ(server.TakeRoutes(), Texts{PushRoute});
     const Json push = Pushes().back();

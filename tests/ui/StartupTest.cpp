@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
@@ -42,8 +41,7 @@ TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
     };
     // The first purchase's push is on its way; the second's is held, since saves fail.
     buy();
-    const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
-    create_directory(obstacle);
+    FailSaves();
     buy();
     const Json bought = Progress();
     server.TakeRoutes();
@@ -58,7 +56,7 @@ TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
     EXPECT_EQ(Progress(), bought);
 
     server.faults.clear();
-    remove(obstacle);
+    FreeSaves();
     Drain();
     EXPECT_EQ(server.TakeRoutes(), std::vector<std::string>{PushRoute});
     EXPECT_EQ(ServerProgress(), bought);
