@@ -48,21 +48,6 @@ protected:
         game->Frames(2);
     }
 
-    /// From now on the server answers only while `isServing` is set.
-    void ServeOnlyWhenAsked() {
-        game->afterFrame = [this] {
-            if (isServing) server.Serve();
-        };
-    }
-
-    std::vector<Json> Pushes() const {
-        std::vector<Json> bodies;
-        for (const WireRequest& request : server.requests) {
-            if (request.Route() == PushRoute) bodies.push_back(Json::parse(request.body));
-        }
-        return bodies;
-    }
-
     Texts TakeStoreActions() {
         Texts actions;
         for (const Json& event : TakeEvents("store")) actions.push_back(event["action"]);
@@ -71,7 +56,6 @@ protected:
 
     Lifetime caller;
     Texts answered;
-    bool isServing = true;
 };
 
 TEST_F(PurchaseTest, APurchaseIsReportedGrantedAndPushedOnceWhileOtherBuysAreRefused) {

@@ -28,10 +28,8 @@ TEST_F(StartupTest, AFailedLoginOrSyncLeadsToTheLobbyAllTheSame) {
 TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
     UseServer();
     RestartToLobby();
-    bool isServing = false;
-    game->afterFrame = [&] {
-        if (isServing) server.Serve();
-    };
+    isServing = false;
+    ServeOnlyWhenAsked();
     Lifetime caller;
     const auto buy = [&] {
         constexpr const char* Offer = "tolva.jewels.200";
