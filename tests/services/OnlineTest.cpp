@@ -63,6 +63,20 @@ void OnlineTest::Drain() {
     game->Until([] { return !Global::NetMgr().IsNetAction(); }, "the last request");
 }
 
+void OnlineTest::ServeOnlyWhenAsked() {
+    game->afterFrame = [this] {
+        if (isServing) server.Serve();
+    };
+}
+
+std::vector<Json> OnlineTest::Pushes() const {
+    std::vector<Json> bodies;
+    for (const WireRequest& request : server.requests) {
+        if (request.Route() == PushRoute) bodies.push_back(Json::parse(request.body));
+    }
+    return bodies;
+}
+
 Json OnlineTest::Progress() {
     const Json state = State();
     return {{"level", state["level"]}, {"jewels", state["jewels"]}, {"items", state["items"]}};

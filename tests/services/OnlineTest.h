@@ -46,6 +46,10 @@ protected:
     void RestartToLobby();
     /// Runs until no request is in flight or waiting.
     void Drain();
+    /// From now on, until the next start, `server` answers after a frame only while `isServing` is set.
+    void ServeOnlyWhenAsked();
+    /// The bodies of the pushes that `server` has received, oldest first.
+    std::vector<Json> Pushes() const;
 
     /// The level, jewels and item counts that the player has, and that `server` holds.
     Json Progress();
@@ -59,6 +63,7 @@ protected:
     void AnswerNotice(size_t button = 0);
 
     TestGameServer server;
+    bool isServing = true;
 };
 
 using Texts = std::vector<std::string>;

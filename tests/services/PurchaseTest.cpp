@@ -48,23 +48,6 @@ protected:
         game->Frames(2);
     }
 
-    /// From now on the server answers only while `isServing` is set.
-    void ServeOnlyWhenAsked() {
-        game->afterFrame = [this] {
-            if (isServing) server.Serve();
-        };
-    }
-
-    std::vector<Json> Pushes() const {
-        std::vector<Json> bodies;
-        for (const WireRequest& request : server.requests) {
-            if (request.Route() == PushRoute) bodies.push_back(Json::parse(request.body));
-        }
-        return bodies;
-    }
-
-    std::filesystem::path SaveObstacle() const { return data.Path() / "preferences.json.new"; }
-
     Texts TakeStoreActions() {
         Texts actions;
         for (const Json& event : TakeEvents("store")) actions.push_back(event["action"]);
@@ -73,7 +56,6 @@ protected:
 
     Lifetime caller;
     Texts answered;
-    bool isServing = true;
 };
 
 TEST_F(PurchaseTest, APurchaseIsReportedGrantedAndPushedOnceWhileOtherBuysAreRefused) {
@@ -172,8 +154,7 @@ TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
 TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
     RestartToLobby();
     server.TakeRoutes();
-    const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
-    create_directory(obstacle);
+    FailSaves();
     Request(SmallOffer);
     Confirm("Buy");
     EXPECT_EQ(TakeErrors("cannot save"), 1);
@@ -182,7 +163,7 @@ TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
     EXPECT_EQ(server.TakeRoutes(), Texts{});
     EXPECT_EQ(ServerProgress()["jewels"], 800);
 
-    remove(obstacle);
+    FreeSaves();
     game->Frames();
     EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
     Drain();
@@ -195,9 +176,8 @@ TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
     RestartToLobby();
     LeaveUnfinished("first", LargeOffer);
     // While saves fail, the left-over purchase is granted but not confirmed, and so is one bought now.
-    const std::filesystem::path saveObstacle = data.Path() / "preferences.json.new";
     const std::filesystem::path storeObstacle = data.Path() / "standin-store.json.new";
-    create_directory(saveObstacle);
+    FailSaves();
     RestartToLobby();
     Request(SmallOffer);
     Confirm("Buy");
@@ -206,7 +186,7 @@ TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
 
     // Both reach the disk, and the store hears of neither, as after a kill at that moment.
     create_directory(storeObstacle);
-    remove(saveObstacle);
+    FreeSaves();
     game->Frames(2);
     EXPECT_EQ(TakeStoreActions(), (Texts{"finished", "finished"}));
     Quit();
@@ -229,7 +209,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
     Buy(SmallOffer);
     ASSERT_TRUE(Global::NetMgr().IsNetAction()) << "the first purchase's push waits for its answer";
     // The second purchase is granted while saves fail, so its push is held.
-    create_directory(SaveObstacle());
+    FailSaves();
     Buy(SmallOffer);
     isServing = true;
     Drain();
@@ -237,7 +217,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
     EXPECT_EQ(Account()["needSyncPost"], 1) << "the answer was to an older push than the held one";
 
     // The saves work again, and the pause's save is the first to reach the disk.
-    remove(SaveObstacle());
+    FreeSaves();
     Do("pause");
     Kill();
     EXPECT_EQ(TakeErrors("cannot save"), 1);
@@ -253,7 +233,7 @@ TEST_F(PurchaseTest, AnOlderPushsAnswerLeavesAHeldPurchasePendingForTheNextStart
 TEST_F(PurchaseTest, PushesHeldForTheDiskLeaveAsOneAndKeepNoCallerWaiting) {
     RestartToLobby();
     server.TakeRoutes();
-    create_directory(SaveObstacle());
+    FailSaves();
     Buy(SmallOffer);
     Buy(LargeOffer);
     std::vector<int> results;
@@ -268,7 +248,7 @@ TEST_F(PurchaseTest, PushesHeldForTheDiskLeaveAsOneAndKeepNoCallerWaiting) {
     // Each caller has heard that its push could not leave, as one asked for offline, and goes on.
     EXPECT_EQ(results, (std::vector{-1, 999}));
 
-    remove(SaveObstacle());
+    FreeSaves();
     Drain();
     EXPECT_EQ(server.TakeRoutes(), Texts{PushRoute});
     const Json push = Pushes().back();

@@ -92,9 +92,7 @@ TEST_F(SyncTest, PushesLandInOrderAndOnlyTheNewestClearsThePendingFlag) {
     Drain();
 
     std::vector<int> levels;
-    for (const WireRequest& request : server.requests) {
-        if (request.Route() == PushRoute) levels.push_back(Json::parse(request.body)["me"]["level"]);
-    }
+    for (const Json& push : Pushes()) levels.push_back(push["me"]["level"]);
     EXPECT_EQ(levels, (std::vector{2, 3, 4}));
     EXPECT_EQ(results, (std::vector{200, 200, 200}));
     EXPECT_EQ(Account()["needSyncPost"], 0);
@@ -102,17 +100,8 @@ TEST_F(SyncTest, PushesLandInOrderAndOnlyTheNewestClearsThePendingFlag) {
 
 TEST_F(SyncTest, AnAnswerTakesAwayOnlyTheLogEntriesThatItsPushCarried) {
     RestartToLobby();
-    bool isServing = false;
-    game->afterFrame = [&] {
-        if (isServing) server.Serve();
-    };
-    const auto pushes = [&] {
-        std::vector<Json> bodies;
-        for (const WireRequest& request : server.requests) {
-            if (request.Route() == PushRoute) bodies.push_back(Json::parse(request.body));
-        }
-        return bodies;
-    };
+    isServing = false;
+    ServeOnlyWhenAsked();
     const auto buyPack = [&](int item) {
         Do("pack " + std::to_string(item));
         game->Press("ItemPackBuyPopupWidget", "Buy");
@@ -123,7 +112,7 @@ TEST_F(SyncTest, AnAnswerTakesAwayOnlyTheLogEntriesThatItsPushCarried) {
     game->Frames(120);
 
     isServing = true;
-    game->Until([&] { return pushes().size() == 1; }, "the first push");
+    game->Until([&] { return Pushes().size() == 1; }, "the first push");
     isServing = false;
     game->Until([&] { return Account()["jewelLogDatas"].size() < 2; }, "the first answer");
     const Json afterFirstAnswer = Account();
@@ -134,9 +123,9 @@ TEST_F(SyncTest, AnAnswerTakesAwayOnlyTheLogEntriesThatItsPushCarried) {
     server.faults[PushRoute] = WireReply::Http(500, "{}");
     isServing = true;
     Drain();
-    ASSERT_EQ(pushes().size(), 2U);
-    const Json first = pushes()[0];
-    const Json both = pushes()[1];
+    ASSERT_EQ(Pushes().size(), 2U);
+    const Json first = Pushes()[0];
+    const Json both = Pushes()[1];
     ASSERT_EQ(first["jewelLogs"].size(), 1U);
     ASSERT_EQ(both["jewelLogs"].size(), 2U);
     ASSERT_EQ(both["jewelLogs"][0], first["jewelLogs"][0]);
@@ -161,11 +150,11 @@ TEST_F(SyncTest, AnAnswerTakesAwayOnlyTheLogEntriesThatItsPushCarried) {
             std::filesystem::remove_all(data.Path());
             std::filesystem::copy(killed.Path(), data.Path(), std::filesystem::copy_options::recursive);
         }
-        const size_t pushesBefore = pushes().size();
+        const size_t pushesBefore = Pushes().size();
         RestartToLobby();
-        ASSERT_EQ(pushes().size(), pushesBefore + 1);
-        EXPECT_EQ(pushes().back()["jewelLogs"], secondJewels);
-        EXPECT_EQ(pushes().back()["itemLogs"], secondItems);
+        ASSERT_EQ(Pushes().size(), pushesBefore + 1);
+        EXPECT_EQ(Pushes().back()["jewelLogs"], secondJewels);
+        EXPECT_EQ(Pushes().back()["itemLogs"], secondItems);
         EXPECT_TRUE(Account()["jewelLogDatas"].empty() && Account()["itemLogDatas"].empty());
         EXPECT_EQ(ServerProgress(), Progress());
     }
@@ -276,10 +265,8 @@ TEST_F(SyncTest, ALoginAfterTheConnectionReturnsBringsTheItemsWithTheRow) {
 
 TEST_F(SyncTest, RequestsWaitingWhenTheConnectionGoesAreAnsweredAsIfAskedOffline) {
     RestartToLobby();
-    bool isServing = false;
-    game->afterFrame = [&] {
-        if (isServing) server.Serve();
-    };
+    isServing = false;
+    ServeOnlyWhenAsked();
     Earn();
     Global::RequestLogin(Result(), false);
     Global::RequestSyncPost(Result());

@@ -8,6 +8,7 @@
 
 #include "common/ErrorWatch.h"
 #include "common/TempFolder.h"
+#include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "platform/core/Runtime.h"
 
@@ -40,6 +41,11 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(data.Path())) remove_all(entry.path());
         std::filesystem::copy(written.Path(), data.Path(), recursive);
     }
+
+    /// From the next commit on, the game's saves fail as on a full disk, until `FreeSaves`. This holds
+    /// whether or not a game runs, and across `Kill` and `Launch`.
+    void FailSaves() const { Drive::SetSavesFailing(data.Path(), true); }
+    void FreeSaves() const { Drive::SetSavesFailing(data.Path(), false); }
 
     /// Runs a driver command, launching the game if need be. Throws when the command fails.
     Json Do(std::string_view command) {

@@ -30,9 +30,12 @@ protected:
     }
 
     /// Keeps the server from answering until `Resume`.
-    void HoldServer() { game->afterFrame = nullptr; }
+    void HoldServer() {
+        isServing = false;
+        ServeOnlyWhenAsked();
+    }
     void Resume() {
-        game->afterFrame = [this] { server.Serve(); };
+        isServing = true;
         Drain();
     }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
@@ -29,10 +28,8 @@ TEST_F(StartupTest, AFailedLoginOrSyncLeadsToTheLobbyAllTheSame) {
 TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
     UseServer();
     RestartToLobby();
-    bool isServing = false;
-    game->afterFrame = [&] {
-        if (isServing) server.Serve();
-    };
+    isServing = false;
+    ServeOnlyWhenAsked();
     Lifetime caller;
     const auto buy = [&] {
         constexpr const char* Offer = "tolva.jewels.200";
@@ -42,8 +39,7 @@ TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
     };
     // The first purchase's push is on its way; the second's is held, since saves fail.
     buy();
-    const std::filesystem::path obstacle = data.Path() / "preferences.json.new";
-    create_directory(obstacle);
+    FailSaves();
     buy();
     const Json bought = Progress();
     server.TakeRoutes();
@@ -58,7 +54,7 @@ TEST_F(StartupTest, TheTitleGoesOnWhileAPurchasesPushWaitsForTheDisk) {
     EXPECT_EQ(Progress(), bought);
 
     server.faults.clear();
-    remove(obstacle);
+    FreeSaves();
     Drain();
     EXPECT_EQ(server.TakeRoutes(), std::vector<std::string>{PushRoute});
     EXPECT_EQ(ServerProgress(), bought);

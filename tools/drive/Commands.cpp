@@ -101,21 +101,10 @@ void MoveClock(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     Platform::TheClock().ShiftUtc(std::chrono::seconds(arguments.Integer()));
 }
 
-/// The game's own save commits through this temporary file, and a folder in its place makes every commit
-/// fail, as a full disk does. The stand-ins' files stand for services elsewhere and keep working.
-std::filesystem::path SaveObstacle(const Driver& driver) {
-    if (driver.DataFolder().empty()) throw CommandError("the game keeps no data folder");
-    return driver.DataFolder() / "preferences.json.new";
-}
-
 void Disk(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     const bool fails = arguments.OneOf({"fail", "work"}) == 0;
-    const std::filesystem::path obstacle = SaveObstacle(driver);
-    std::error_code error;
-    // A file left there by a write that was cut short goes either way.
-    std::filesystem::remove_all(obstacle, error);
-    if (!error && fails) std::filesystem::create_directory(obstacle, error);
-    if (error) throw CommandError(Format("cannot change {0}: {1}", obstacle.string(), error.message()));
+    if (driver.DataFolder().empty()) throw CommandError("the game keeps no data folder");
+    SetSavesFailing(driver.DataFolder(), fails);
 }
 
 void Server(Driver& driver, Arguments& arguments, Json& /*answer*/) {
@@ -164,6 +153,17 @@ void Shot(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
 }
 
 } // namespace
+
+void SetSavesFailing(const std::filesystem::path& dataFolder, bool fails) {
+    // The game's own save commits through this temporary file, and a folder in its place makes every commit
+    // fail. The stand-ins' files stand for services elsewhere and keep working.
+    const std::filesystem::path obstacle = dataFolder / "preferences.json.new";
+    std::error_code error;
+    // A file left there by a write that was cut short goes either way.
+    std::filesystem::remove_all(obstacle, error);
+    if (!error && fails) std::filesystem::create_directory(obstacle, error);
+    if (error) throw CommandError(Format("cannot change {0}: {1}", obstacle.string(), error.message()));
+}
 
 std::span<const Command> Commands() {
     static constexpr auto All = std::to_array<Command>({

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,5 +35,9 @@ struct Command {
 };
 
 std::span<const Command> Commands();
+
+/// From now on every commit of the game's own save in `dataFolder` fails, as on a full disk, or works again.
+/// The game need not run. Throws `CommandError` when the folder cannot be changed.
+void SetSavesFailing(const std::filesystem::path& dataFolder, bool fails);
 
 } // namespace Tolva::Drive
