@@ -1,7 +1,6 @@
 // A phone whose storage is full, and which the system then stops: what was paid for is kept whole or
 // undone whole, on the device and on the server alike.
 
-#include <filesystem>
 #include <functional>
 
 #include "data/user/UserManager.h"
@@ -24,9 +23,6 @@ public:
         game->Until([] { return Platform::Runtime::Current().IsPaused(); }, "the ad");
         game->Until([] { return !Platform::Runtime::Current().IsPaused(); }, "the end of the ad");
     }
-
-    void FailSaves() { std::filesystem::create_directory(data.Path() / "preferences.json.new"); }
-    void FreeSaves() { std::filesystem::remove(data.Path() / "preferences.json.new"); }
 
 protected:
     /// The system stops the game while its saves fail, and the disk is freed before it starts again.
