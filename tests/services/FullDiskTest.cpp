@@ -66,34 +66,32 @@ TEST_P(SpendWhileTheDiskIsFull, IsUndoneOnTheServerToo) {
     EXPECT_GE(TakeErrors("cannot save"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FullDisk, SpendWhileTheDiskIsFull,
-    testing::Values(
-        SpendCase{"Lives",
-                  [](FullDiskTest& test) {
-                      Global::WidgetMgr().ShowLifeShopPopup();
-                      test.Press("LifePopupWidget", "Buy");
-                  }},
-        SpendCase{"DailyGift",
-                  [](FullDiskTest& test) {
-                      Global::WidgetMgr().ShowCoinShopPopup();
-                      test.Command("frames 1");
-                      test.Watch("CoinShopPopupWidget", "Gift");
-                      test.Press("EffGetCoinClamWidget", "Claim");
-                  }},
-        SpendCase{"PackInALevel",
-                  [](FullDiskTest& test) {
-                      test.Command("start");
-                      test.Command("pack 204");
-                      test.Press("ItemPackBuyPopupWidget", "Buy");
-                  }},
-        SpendCase{"WonLevel",
-                  [](FullDiskTest& test) {
-                      test.Command("start");
-                      test.Command("play");
-                      test.Command("until widget GameClearPopupWidget");
-                  }}),
-    [](const testing::TestParamInfo<SpendCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FullDisk, SpendWhileTheDiskIsFull,
+                         testing::Values(SpendCase{"Lives",
+                                                   [](FullDiskTest& test) {
+                                                       Global::WidgetMgr().ShowLifeShopPopup();
+                                                       test.Press("LifePopupWidget", "Buy");
+                                                   }},
+                                         SpendCase{"DailyGift",
+                                                   [](FullDiskTest& test) {
+                                                       Global::WidgetMgr().ShowCoinShopPopup();
+                                                       test.Command("frames 1");
+                                                       test.Watch("CoinShopPopupWidget", "Gift");
+                                                       test.Press("EffGetCoinClamWidget", "Claim");
+                                                   }},
+                                         SpendCase{"PackInALevel",
+                                                   [](FullDiskTest& test) {
+                                                       test.Command("start");
+                                                       test.Command("pack 204");
+                                                       test.Press("ItemPackBuyPopupWidget", "Buy");
+                                                   }},
+                                         SpendCase{"WonLevel",
+                                                   [](FullDiskTest& test) {
+                                                       test.Command("start");
+                                                       test.Command("play");
+                                                       test.Command("until widget GameClearPopupWidget");
+                                                   }}),
+                         [](const testing::TestParamInfo<SpendCase>& info) { return info.param.name; });
 
 TEST_F(FullDiskTest, TheDailyGiftThatAKillTookIsHadOnceMoreAndOnlyOnce) {
     RestartToLobby();

@@ -403,5 +403,27 @@ INSTANTIATE_TEST_SUITE_P(Sync, NothingIsLost,
                                     Faults[std::get<1>(test.param)].name;
                          });
 
+TEST_F(SyncTest, OneRoadToTheTitleShowsOneNoticeHoweverManyAnswersAreRefused) {
+    RestartToLobby();
+    server.faults[PushRoute] = WireReply::Http(401, "{}");
+    Earn();
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    // Another push is refused while the page goes to the title.
+    isServing = false;
+    ServeOnlyWhenAsked();
+    Earn();
+    Send();
+    AnswerNotice();
+    isServing = true;
+    game->Until([this] { return Pushes().size() == 2; }, "the second refusal");
+    server.faults.clear();
+    game->UntilPage("LobbyPage");
+    game->Frames(120);
+    EXPECT_FALSE(game->IsShowing("SystemPopupWidget"));
+    EXPECT_EQ(server.TakeRoutes(),
+              (Texts{LoginRoute, PullRoute, PushRoute, PushRoute, LoginRoute, PushRoute}));
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
 } // namespace
 } // namespace Tolva::Testing

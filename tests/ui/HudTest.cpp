@@ -224,6 +224,34 @@ TEST_F(HudTest, BuyWaitsForItsPushAndALateAnswerLeavesTheNextShowingOpen) {
     Do("play 1");
 }
 
+TEST_F(HudTest, ABoosterBoughtReachesTheBarWhenItsPushIsRefusedOrWaitsForAFullDisk) {
+    UseServer();
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "the disk is full" : "the login is refused");
+        StartWith({{Hammer, 0}});
+        const int jewels = Jewels();
+        if (isDiskFull) {
+            FailSaves();
+        } else {
+            server.faults[PushRoute] = WireReply::Http(401, "{}");
+        }
+        Press(Hud, "Hammer/Plus");
+        Press(Buy, "Buy");
+        game->Until([this] { return !Shows(Buy); }, "the popup to close");
+        EXPECT_EQ(Jewels(), jewels - PriceOf(Hammer));
+        EXPECT_EQ(TextOf(Hud, "Items/Bar/Hammer/Amount/Count"), "3");
+        Press(Hud, "Hammer/Item");
+        Do("tap 5 5");
+        Do("settle");
+        EXPECT_EQ(CountOf(Hammer), 2);
+        EXPECT_FALSE(ShowsNotice("string_auth_dec")) << "not while the level is in play";
+
+        FreeSaves();
+        server.faults.clear();
+        TakeErrors("cannot save");
+    }
+}
+
 TEST_F(HudTest, ThePackPopupSellsWithoutWaitingOrFallsBackToTheOrdinaryOne) {
     StartWith({{Row, 0}});
     auto* pack = Global::WidgetMgr().CreateWidget<ItemPackBuyPopupWidget>("Popup/ItemPackBuyPopupWidget");

@@ -325,6 +325,35 @@ TEST_F(LevelPopupsTest, ALoginThatTheServerNoLongerKnowsLeadsToTheTitleOnlyOnceT
     EXPECT_EQ(Account()["needSyncPost"], 0);
 }
 
+TEST_F(LevelPopupsTest, ALevelWonWhileTheLoginIsRefusedKeepsItsClearPopupAndTheNoticeFollowsIt) {
+    UseServer();
+    WriteLevel(1, EasyLevel);
+    RestartToLobby();
+    Do("start");
+    server.faults[PushRoute] = WireReply::Http(401, "{}");
+    const int jewels = Jewels();
+    Do("play");
+    game->UntilWidget(Clear);
+    game->Frames(60);
+    EXPECT_FALSE(ShowsNotice("string_auth_dec")) << "not over the clear popup";
+    Press(Clear, "Double");
+    WatchAd();
+    const int earned = Jewels() - jewels;
+    EXPECT_GT(earned, 0);
+    Press(Clear, "After/Continue");
+
+    // The next level's start popup comes, and the notice over it, before that level can begin.
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    EXPECT_TRUE(Shows(Start));
+    server.faults.clear();
+    AnswerNotice();
+    game->UntilPage("LobbyPage");
+    Drain();
+    EXPECT_EQ(State()["level"], 2);
+    EXPECT_EQ(Jewels(), jewels + earned);
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
 TEST_F(LevelPopupsTest, APreparedTutorialIsForgottenWithItsLevelAndDestroyedOnceClosed) {
     OpenStartPopup(1);
     Press(Start, "Play");
