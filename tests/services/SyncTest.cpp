@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
@@ -424,6 +426,78 @@ TEST_F(SyncTest, OneRoadToTheTitleShowsOneNoticeHoweverManyAnswersAreRefused) {
               (Texts{LoginRoute, PullRoute, PushRoute, PushRoute, LoginRoute, PushRoute}));
     EXPECT_EQ(ServerProgress(), Progress());
 }
+
+struct ReconnectCase {
+    const char* name;
+    /// Answers the pulls made after the login, counted from 1; nothing for the server's own answer.
+    std::function<std::optional<WireReply>(int pull)> onPull;
+    /// The game is killed while the first pull goes unanswered, and starts again offline.
+    bool isKilled = false;
+};
+
+// The player has played on with another device, and this one comes back online with the older record.
+class ALoginWhenTheConnectionReturns : public SyncTest, public testing::WithParamInterface<ReconnectCase> {};
+
+TEST_P(ALoginWhenTheConnectionReturns, TakesTheServersRowOnlyWithItsItems) {
+    RestartToLobby();
+    const Json own = Progress();
+    server.Remember(1, 410, {{{"item_id", 204}, {"cnt", 4}}});
+    options.game.offline = true;
+    RestartToLobby();
+    ASSERT_EQ(Progress(), own);
+
+    // The jewels of the one beside the items of the other, seen at the end of any frame.
+    const auto isMixed = [&] {
+        const Json held = Progress();
+        return (held["jewels"] == 410) != (held["items"]["204"] == 4);
+    };
+    bool wasMixed = false;
+    int pulls = 0;
+    server.answer = [&pulls, serverAnswer = server.answer](const WireRequest& request) {
+        if (request.Route() != PullRoute) return serverAnswer(request);
+        if (auto reply = GetParam().onPull(++pulls)) return *reply;
+        return serverAnswer(request);
+    };
+    game->afterFrame = [&] {
+        server.Serve();
+        wasMixed = wasMixed || isMixed();
+    };
+    Do("net none");
+    game->Frames();
+    Do("net lan");
+    if (GetParam().isKilled) {
+        game->Until([&] { return pulls == 1; }, "the pull");
+        game->Frames(10);
+        Kill();
+        RestartToLobby();
+        EXPECT_FALSE(isMixed()) << Progress();
+        return;
+    }
+    // Long enough for a failed pull to be asked again.
+    game->Frames(15 * 60);
+    Drain();
+    EXPECT_FALSE(wasMixed);
+    EXPECT_EQ(ServerProgress()["jewels"], Progress()["jewels"]);
+    EXPECT_EQ(ServerProgress()["items"]["204"], Progress()["items"]["204"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, ALoginWhenTheConnectionReturns,
+                         testing::Values(ReconnectCase{"ItsPullFailsOnce",
+                                                       [](int pull) -> std::optional<WireReply> {
+                                                           if (pull == 1) return WireReply::Http(500, "{}");
+                                                           return std::nullopt;
+                                                       }},
+                                         ReconnectCase{"APushIsAskedForDuringThePull",
+                                                       [](int pull) -> std::optional<WireReply> {
+                                                           if (pull == 1) Global::RequestSyncPost();
+                                                           return std::nullopt;
+                                                       }},
+                                         ReconnectCase{"TheGameIsKilledBeforeThePullIsAnswered",
+                                                       [](int /*pull*/) -> std::optional<WireReply> {
+                                                           return WireReply::Silence();
+                                                       },
+                                                       true}),
+                         [](const testing::TestParamInfo<ReconnectCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace Tolva::Testing
