@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
@@ -61,14 +60,6 @@ Holdings OfferOf(const std::string& productId) {
     return Holdings::Of(*tables.FindRow<IAPGoods>(sells));
 }
 
-/// How many of the device's latest states are kept to tell what a push carried.
-constexpr std::size_t KeptStates = 2000;
-
-Holdings WithoutLives(Holdings held) {
-    held.lives = 0;
-    return held;
-}
-
 bool HasFingerLifted() {
     const auto& touch = Platform::TheInput().CurrentTouch();
     return touch && touch->phase == Platform::TouchPhase::Ended;
@@ -80,10 +71,9 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
     return std::ranges::count(widgets, widget) > 0;
 }
 
-Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()), _server(tally) {
+Auditor::Auditor(Drive::Driver& driver)
+    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally) {
     _driver.TakeEvents();
-    _sinceSaved = {{WithoutLives(_now.holdings)}};
-    _history = {_sinceSaved.front()};
     _server.Attach();
 }
 
@@ -114,7 +104,7 @@ void Auditor::AfterFrame() {
     }
     _reasons.clear();
     ReadEvents();
-    if (std::exchange(_isRestarting, false)) ResumeFromDisk();
+    if (_model.Resume(_now.holdings)) ReadLives();
     if (HasFingerLifted()) AddTouchReasons();
     AddLevelReasons();
     AddRecharge();
@@ -132,7 +122,8 @@ void Auditor::AfterFrame() {
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
         throw Fault("a level has started for no life");
     _server.Check();
-    RememberSave();
+    _model.Remember(_now.holdings, _server.TakePushed(),
+                    Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
 }
 
 void Auditor::ForgiveDebts() {
@@ -149,25 +140,11 @@ void Auditor::SetSavesFail(bool fail) {
 void Auditor::Restarted() {
     if (_savesFail) ++tally["restarts while saves fail"];
     _server.Attach();
-    // Quit again before its first frame, the game has saved what it had read, which is still unknown.
-    if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
-    // The quit commits everything, unless the saves fail.
-    _isResumeUncertain = _savesFail;
-    if (!_savesFail) _sinceSaved = {{WithoutLives(_now.holdings), _goods, _version}};
-    _resumable = _sinceSaved;
-    _bases = _resumable;
+    _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
 }
 
-void Auditor::ResumeFromDisk() {
-    // The quit has saved the last frame, and what it did itself is explained as any frame is.
-    if (!_isResumeUncertain) return;
-    const Holdings resumed = WithoutLives(_now.holdings);
-    std::erase_if(_bases, [&](const Moment& moment) { return moment.held != resumed; });
-    if (_bases.empty()) {
-        throw Fault(Format("the game started again with {0}, which it has not held since its last save, {1}",
-                           resumed.ToString(), _resumable.front().held.ToString()));
-    }
+void Auditor::ReadLives() {
     // What the lives were at that moment is not known, nor when the stored period began: from here on
     // they are audited again, from what the lives view shows.
     _before.holdings = _now.holdings;
@@ -178,23 +155,17 @@ void Auditor::ResumeFromDisk() {
         const auto shown = std::chrono::minutes(*minutes) + std::chrono::seconds(*seconds);
         _recharged = std::max(Global::GameDataMgr().LIFE_CHARGE_TIME() - shown, {});
     }
-    _goods = _bases.front().goods;
-    _version = _bases.front().version;
 }
 
 void Auditor::AddGrantsAgain() {
     for (auto& [transaction, purchase] : _unfinished) {
         if (!purchase.mayComeAgain) continue;
         // Unless the moment resumed from holds them already.
-        const auto lacksGoods = [&transaction](const Moment& base) {
-            return !base.goods.contains(transaction);
-        };
-        if (std::ranges::none_of(_bases, lacksGoods)) continue;
-        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase, lacksGoods] {
+        if (!_model.MayLack(transaction)) continue;
+        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase] {
                                 purchase.mayComeAgain = false;
                                 purchase.isGrantedAgain = true;
-                                _goods.insert(transaction);
-                                std::erase_if(_bases, std::not_fn(lacksGoods));
+                                _model.GrantedAgain(transaction);
                                 ++tally["purchases granted again after a restart"];
                             }});
     }
@@ -206,84 +177,29 @@ void Auditor::TakeFinished(const std::string& transaction) {
     // The game finishes a purchase reported again once it has granted it, or at once when its goods were
     // already on disk. Granted, while another purchase of the product was thought to be: they were this
     // one's.
-    const auto lacksGoods = [&transaction](const Moment& base) { return !base.goods.contains(transaction); };
-    if (finished->second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods)) {
+    if (finished->second.mayComeAgain && _model.SurelyLacks(transaction)) {
         const auto isMistaken = [&](const auto& entry) {
             return entry.second.isGrantedAgain && entry.second.product == finished->second.product;
         };
         if (const auto other = std::ranges::find_if(_unfinished, isMistaken); other != _unfinished.end()) {
             other->second.isGrantedAgain = false;
             other->second.mayComeAgain = true;
-            _goods.erase(other->first);
+            _model.Mistaken(other->first);
         }
     }
     _unfinished.erase(finished);
-    _goods.erase(transaction);
+    _model.Finished(transaction);
 }
 
 bool Auditor::TakeServerRecord() {
-    const auto isRecord = [this](const Moment& moment) {
-        const Holdings& held = _now.holdings;
-        if (held.level != moment.held.level || held.jewels != moment.held.jewels) return false;
-        // The pull brings the items a frame after the login brings the row.
-        for (std::size_t i = 0; i < held.items.size(); ++i) {
-            if (held.items[i] != moment.held.items[i] && held.items[i] != _before.holdings.items[i])
-                return false;
-        }
-        return true;
-    };
-    // The server may hold any state that a push told it of, but a record older than the state that the
-    // game resumed from would take back what the disk held.
-    // The same holdings may come again later, and which time the disk holds cannot be told: the earliest.
-    std::int64_t oldest = _version;
-    for (const Moment& base : _bases) {
-        for (const Moment& moment : _history) {
-            if (moment.held == base.held && moment.goods == base.goods)
-                oldest = std::min(oldest, moment.version);
-        }
-        oldest = std::min(oldest, base.version);
-    }
-    const auto isRecent = [oldest](const Moment& moment) { return moment.version >= oldest; };
-    std::vector<Moment> records;
-    std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
-    std::ranges::copy_if(_pushed, std::back_inserter(records),
-                         [&](const Moment& moment) { return isRecent(moment) && isRecord(moment); });
-    if (records.empty() || _before.holdings.lives != _now.holdings.lives) return false;
-    _bases = std::move(records);
-    _goods = _bases.front().goods;
-    _version = _bases.front().version;
+    if (!_model.TakeServerRecord(_before.holdings, _now.holdings)) return false;
     ++tally["server records taken after a restart"];
     return true;
 }
 
-void Auditor::RememberSave() {
-    const Holdings held = WithoutLives(_now.holdings);
-    if (_history.empty() || _history.back().held != held || _history.back().goods != _goods) {
-        _version = ++_lastVersion;
-        _history.push_back({held, _goods, _version});
-        if (_history.size() > KeptStates) _history.pop_front();
-    }
-    for (const Holdings& state : _server.TakePushed()) {
-        // A push waits behind those before it and is built when it is asked for, so it may show an older
-        // state than now. One built in the middle of a frame matches no state; it can carry no more than
-        // the disk held then, since grants hold every push until they are on disk.
-        const auto shown = std::ranges::find(_history.rbegin(), _history.rend(), state, &Moment::held);
-        const Moment& like = shown != _history.rend() ? *shown : _sinceSaved.front();
-        _pushed.push_back({state, like.goods, like.version});
-        if (_pushed.size() > KeptStates) _pushed.pop_front();
-    }
-    if (Platform::Runtime::Get<Platform::Preferences>().IsOnDisk()) {
-        _sinceSaved = {{held, _goods, _version}};
-        return;
-    }
-    if (_sinceSaved.back().held != held || _sinceSaved.back().goods != _goods)
-        _sinceSaved.push_back({held, _goods, _version});
-}
-
 void Auditor::CollectGrantsAgain() {
     const auto isOwed = [this](const auto& entry) {
-        const auto lacksGoods = [&](const Moment& base) { return !base.goods.contains(entry.first); };
-        return entry.second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods);
+        return entry.second.mayComeAgain && _model.SurelyLacks(entry.first);
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title, and each must reach the disk before the next.
@@ -307,7 +223,7 @@ void Auditor::ReadEvents() {
         if (action == "paid") {
             _reasons.push_back({OfferOf(event["product"]), true});
             _unfinished[event["transaction"]] = {event["product"]};
-            _goods.insert(event["transaction"]);
+            _model.Paid(event["transaction"]);
             if (_savesFail) ++tally["purchases paid while saves fail"];
         }
         // Its goods may come in the same frame, as it is granted again.

@@ -2,17 +2,16 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
@@ -65,17 +64,6 @@ private:
         std::function<void()> taken{};
     };
 
-    /// What the device held at the end of a frame, lives aside: the server does not carry them, and
-    /// they recharge over a restart.
-    struct Moment {
-        Holdings held;
-        /// The unfinished purchases whose goods it includes, by transaction.
-        std::set<std::string> goods;
-        /// Counts the changes of the device's state over the whole visit, restarts included: a state that
-        /// the game resumes from keeps its own, so a later one has a larger number.
-        std::int64_t version = 0;
-    };
-
     /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
     struct Unfinished {
         std::string product;
@@ -100,8 +88,8 @@ private:
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
-    /// Resumes from the disk, or throws.
-    void ResumeFromDisk();
+    /// After a restart, reads again what the model cannot tell: the lives' period.
+    void ReadLives();
     void AddGrantsAgain();
     /// The store has heard that the game is done with a purchase.
     void TakeFinished(const std::string& transaction);
@@ -109,7 +97,6 @@ private:
     bool Explain();
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
-    void RememberSave();
     void CollectGrantsAgain();
     void Owe(std::string what, std::function<bool()> isPaid);
     void CollectDebts();
@@ -127,27 +114,9 @@ private:
     bool _isLevelPaid = false;
 
     bool _savesFail = false;
-    bool _isRestarting = false; ///< No frame has run since the restart.
-    /// The game may have resumed from any of `_resumable`.
-    bool _isResumeUncertain = false;
-    /// The unfinished purchases whose goods the device holds now.
-    std::set<std::string> _goods;
-    /// Every change since the last frame whose save reached the disk, beginning with that frame.
-    std::vector<Moment> _sinceSaved;
+    ResumeModel _model;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
     std::vector<std::string> _finished;            ///< in this frame
-    /// What the latest pushes that the server has taken told it, oldest first.
-    std::deque<Moment> _pushed;
-    /// The version of the device's state now.
-    std::int64_t _version = 0;
-    std::int64_t _lastVersion = 0;
-    /// The latest states of the device, oldest first, whatever the saves did: a push may be built long
-    /// before it reaches the server, and what it carries is judged by the state that it shows.
-    std::deque<Moment> _history;
-    /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
-    std::vector<Moment> _resumable;
-    /// Those of them that the game may have resumed from, judging by what it has done since.
-    std::vector<Moment> _bases;
     /// Since when the goods of a purchase reported again have been due. Game time.
     std::optional<double> _owedSince;
     ServerWatch _server;

@@ -1,0 +1,127 @@
+#include "abuse/play/ResumeModel.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "abuse/Fault.h"
+#include "platform/core/Format.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+/// How many of the device's latest states are kept to tell what a push carried.
+constexpr std::size_t KeptStates = 2000;
+
+Holdings WithoutLives(Holdings held) {
+    held.lives = 0;
+    return held;
+}
+
+} // namespace
+
+ResumeModel::ResumeModel(const Holdings& held)
+    : _sinceSaved{{WithoutLives(held)}}, _history{_sinceSaved.front()} {}
+
+bool ResumeModel::Lacks(const Moment& moment, const std::string& transaction) {
+    return !moment.goods.contains(transaction);
+}
+
+bool ResumeModel::MayLack(const std::string& transaction) const {
+    return std::ranges::any_of(_bases, [&](const Moment& base) { return Lacks(base, transaction); });
+}
+
+bool ResumeModel::SurelyLacks(const std::string& transaction) const {
+    return std::ranges::all_of(_bases, [&](const Moment& base) { return Lacks(base, transaction); });
+}
+
+void ResumeModel::GrantedAgain(const std::string& transaction) {
+    _goods.insert(transaction);
+    std::erase_if(_bases, [&](const Moment& base) { return !Lacks(base, transaction); });
+}
+
+void ResumeModel::Restarted(const Holdings& held, bool savesFail) {
+    // Quit again before its first frame, the game has saved what it had read, which is still unknown.
+    if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
+    // The quit commits everything, unless the saves fail.
+    _isResumeUncertain = savesFail;
+    if (!savesFail) _sinceSaved = {{WithoutLives(held), _goods, _version}};
+    _resumable = _sinceSaved;
+    _bases = _resumable;
+}
+
+bool ResumeModel::Resume(const Holdings& held) {
+    // The quit has saved the last frame, and what it did itself is explained as any frame is.
+    if (!std::exchange(_isRestarting, false) || !_isResumeUncertain) return false;
+    const Holdings resumed = WithoutLives(held);
+    std::erase_if(_bases, [&](const Moment& moment) { return moment.held != resumed; });
+    if (_bases.empty()) {
+        throw Fault(Platform::Format(
+            "the game started again with {0}, which it has not held since its last save, {1}",
+            resumed.ToString(), _resumable.front().held.ToString()));
+    }
+    Base(std::move(_bases));
+    return true;
+}
+
+void ResumeModel::Base(std::vector<Moment> bases) {
+    _bases = std::move(bases);
+    _goods = _bases.front().goods;
+    _version = _bases.front().version;
+}
+
+bool ResumeModel::TakeServerRecord(const Holdings& before, const Holdings& held) {
+    const auto isRecord = [&](const Moment& moment) {
+        if (held.level != moment.held.level || held.jewels != moment.held.jewels) return false;
+        // The pull brings the items a frame after the login brings the row.
+        for (std::size_t i = 0; i < held.items.size(); ++i) {
+            if (held.items[i] != moment.held.items[i] && held.items[i] != before.items[i]) return false;
+        }
+        return true;
+    };
+    // The server may hold any state that a push told it of, but a record older than the state that the
+    // game resumed from would take back what the disk held.
+    // The same holdings may come again later, and which time the disk holds cannot be told: the earliest.
+    std::int64_t oldest = _version;
+    for (const Moment& base : _bases) {
+        for (const Moment& moment : _history) {
+            if (moment.held == base.held && moment.goods == base.goods)
+                oldest = std::min(oldest, moment.version);
+        }
+        oldest = std::min(oldest, base.version);
+    }
+    const auto isRecent = [oldest](const Moment& moment) { return moment.version >= oldest; };
+    std::vector<Moment> records;
+    std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
+    std::ranges::copy_if(_pushed, std::back_inserter(records),
+                         [&](const Moment& moment) { return isRecent(moment) && isRecord(moment); });
+    if (records.empty() || before.lives != held.lives) return false;
+    Base(std::move(records));
+    return true;
+}
+
+void ResumeModel::Remember(const Holdings& now, const std::vector<Holdings>& pushed, bool isOnDisk) {
+    const Holdings held = WithoutLives(now);
+    if (_history.empty() || _history.back().held != held || _history.back().goods != _goods) {
+        _version = ++_lastVersion;
+        _history.push_back({held, _goods, _version});
+        if (_history.size() > KeptStates) _history.pop_front();
+    }
+    for (const Holdings& state : pushed) {
+        // A push waits behind those before it and is built when it is asked for, so it may show an older
+        // state than now. One built in the middle of a frame matches no state; it can carry no more than
+        // the disk held then, since grants hold every push until they are on disk.
+        const auto shown = std::ranges::find(_history.rbegin(), _history.rend(), state, &Moment::held);
+        const Moment& like = shown != _history.rend() ? *shown : _sinceSaved.front();
+        _pushed.push_back({state, like.goods, like.version});
+        if (_pushed.size() > KeptStates) _pushed.pop_front();
+    }
+    if (isOnDisk) {
+        _sinceSaved = {{held, _goods, _version}};
+        return;
+    }
+    if (_sinceSaved.back().held != held || _sinceSaved.back().goods != _goods)
+        _sinceSaved.push_back({held, _goods, _version});
+}
+
+} // namespace Tolva::Abuse
