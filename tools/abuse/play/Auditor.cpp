@@ -12,12 +12,19 @@
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
+#include "presentation/hud/IngameItemSlot.h"
+#include "presentation/hud/UIItems.h"
 #include "ui/PlayerPlace.h"
+#include "ui/controls/LocalizationText.h"
 
 namespace Tolva::Abuse {
 namespace {
@@ -30,10 +37,17 @@ constexpr std::string_view GoalPopup = "GameGoalPopupWidget";
 constexpr std::string_view ClearPopup = "GameClearPopupWidget";
 constexpr std::string_view LifePopup = "LifePopupWidget";
 constexpr std::string_view Shop = "CoinShopPopupWidget";
+constexpr std::string_view BoosterPopup = "BoosterBuyPopupWidget";
+constexpr std::string_view Ingame = "IngameWidget";
 
 constexpr int DailyAdJewels = 50;
+/// The message of the notice that the server has refused the session.
+constexpr std::string_view RefusalText = "string_auth_dec";
 /// Seconds of game time between a payment and what it buys.
 constexpr double Grace = 15;
+/// The same for an item bought in a level, which comes when the push has been answered: a few requests
+/// ahead of it may each wait for their time-out.
+constexpr double BarGrace = 40;
 
 /// The widget that sells the good for jewels.
 std::string_view SellerOf(int itemId) {
@@ -44,7 +58,7 @@ std::string_view SellerOf(int itemId) {
         case eItemsType::BOOSTER_1:
         case eItemsType::BOOSTER_2:
         case eItemsType::BOOSTER_3: return StartPopup;
-        default: return "BoosterBuyPopupWidget";
+        default: return BoosterPopup;
     }
 }
 
@@ -58,6 +72,34 @@ Holdings OfferOf(const std::string& productId) {
         return tables.GetIAPProductOrNull(row.iapId).productId == productId;
     };
     return Holdings::Of(*tables.FindRow<IAPGoods>(sells));
+}
+
+/// The UTC day of `time`, as yyyymmdd.
+int DayOf(Platform::UtcTime time) {
+    std::string day = Platform::FormatUtc(time).substr(0, 10);
+    std::erase(day, '-');
+    return Platform::ParseInt(day).value_or(0);
+}
+
+/// Whether the item bar shows how many of `item` the player holds; true without a bar.
+bool BarShowsHeld(eItemsType item) {
+    const auto* bar = Platform::TheScene().FindComponent<UIItems>();
+    if (!bar) return true;
+    for (const IngameItemSlot* slot : bar->Object().GetComponentsInChildren<IngameItemSlot>()) {
+        if (slot->ItemType != item) continue;
+        // As the slot's template names it.
+        const auto* count = slot->Object().FindComponent<Platform::Text>("Amount/Count");
+        return count && count->text == std::to_string(Global::UserMgr().GetItemCount(static_cast<int>(item)));
+    }
+    return true;
+}
+
+bool ShowsRefusal() {
+    const auto* popup = Global::WidgetMgr().FindWidget<WidgetBase>(Constants::SYSTEM_POPUP_WIDGET_NAME);
+    if (!popup || !popup->IsActive()) return false;
+    const auto texts = popup->Object().GetComponentsInChildren<LocalizationText>();
+    return std::ranges::any_of(texts,
+                               [](const LocalizationText* text) { return text->TextKey == RefusalText; });
 }
 
 bool HasFingerLifted() {
@@ -86,10 +128,10 @@ Auditor::Sight Auditor::Look() const {
         .widgets = _driver.Widgets(),
         .engine = Global::GameMgr().GetEngineState(),
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
+        .showsRefusal = ShowsRefusal(),
     };
     // The item bar spends the item, and it lets go of it as the HUD goes.
-    if (engine && engine->IsItemRunning() && sight.Shows("IngameWidget"))
-        sight.runningItem = state.CurrentItem();
+    if (engine && engine->IsItemRunning() && sight.Shows(Ingame)) sight.runningItem = state.CurrentItem();
     return sight;
 }
 
@@ -117,6 +159,17 @@ void Auditor::AfterFrame() {
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
     for (const std::string& transaction : std::exchange(_finished, {})) TakeFinished(transaction);
+    if (_model.IsRowAhead() && PlayerPlace::IsPastTitle()) {
+        throw Fault(
+            Format("past the title, the device holds the server's level and jewels beside older "
+                   "items: {0}",
+                   _now.holdings.ToString()));
+    }
+    if (_isSyncAwaited && PlayerPlace::IsPastTitle()) {
+        _isSyncAwaited = false;
+        CheckAgreement();
+    }
+    CheckRefusal();
     CollectDebts();
     CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
@@ -140,6 +193,7 @@ void Auditor::SetSavesFail(bool fail) {
 void Auditor::Restarted() {
     if (_savesFail) ++tally["restarts while saves fail"];
     _server.Attach();
+    _isSyncAwaited = true;
     _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
 }
@@ -192,7 +246,8 @@ void Auditor::TakeFinished(const std::string& transaction) {
 }
 
 bool Auditor::TakeServerRecord() {
-    if (!_model.TakeServerRecord(_before.holdings, _now.holdings)) return false;
+    // Under the title the login brings the row, and its pull the items.
+    if (!_model.TakeServerRecord(_before.holdings, _now.holdings, !PlayerPlace::IsPastTitle())) return false;
     ++tally["server records taken after a restart"];
     return true;
 }
@@ -229,29 +284,76 @@ void Auditor::ReadEvents() {
         // Its goods may come in the same frame, as it is granted again.
         if (action == "finished") _finished.push_back(event["transaction"]);
         if (action == "show" && event["format"] == "rewarded") ExpectAdReward();
-        if (action == "rewardEarned") _adReward = _adPromise;
+        if (action == "rewardEarned") {
+            _adReward = _adPromise;
+            _rewardGiftDay = _adGiftDay;
+        }
     }
-    if (_adReward) _reasons.push_back({*_adReward, false, [this] { _adReward.reset(); }});
+    const auto claimed = [this] {
+        _adReward.reset();
+        if (const auto day = std::exchange(_rewardGiftDay, std::nullopt)) _model.ClaimedGift(*day);
+    };
+    if (_adReward) _reasons.push_back({*_adReward, false, claimed});
 }
 
 void Auditor::ExpectAdReward() {
     // The topmost of these has offered the ad. The other offers pay in moves or blocks.
     _adPromise = {};
+    _adGiftDay.reset();
     for (const std::string& widget : _before.widgets) {
         if (widget == LifePopup) _adPromise = {.lives = 1};
         if (widget == Shop) _adPromise = {.jewels = DailyAdJewels};
         if (widget == ClearPopup) _adPromise = {.jewels = GameState::Instance().CalcGameClearJewel()};
+        if (widget == LifePopup || widget == Shop || widget == ClearPopup) {
+            _adGiftDay = widget == Shop ? std::optional(DayOf(_now.time)) : std::nullopt;
+        }
     }
+}
+
+void Auditor::OweOnBar(eItemsType item) {
+    const auto isPaid = [this, item] {
+        return !_now.Shows(Ingame) || (!_now.Shows(BoosterPopup) && BarShowsHeld(item));
+    };
+    Owe(Format("item {0}, bought in the level, on the item bar with its popup closed",
+               static_cast<int>(item)),
+        isPaid, BarGrace);
+    _debts.back().isOnBar = true;
+}
+
+void Auditor::CheckAgreement() {
+    const std::optional<Holdings>& record = _server.Record();
+    if (!record || Global::UserMgr().NeedSyncPost()) return;
+    Holdings held = _now.holdings;
+    held.lives = 0;
+    if (held != *record) {
+        throw Fault(
+            Format("the title's sync is over with nothing to push, but the device holds {0} and the "
+                   "server {1}",
+                   held.ToString(), record->ToString()));
+    }
+}
+
+void Auditor::CheckRefusal() {
+    if (!_now.showsRefusal || _before.showsRefusal) return;
+    ++tally["notices of a refused session"];
+    // The player keeps what was paid for the level, and sees its results through.
+    if (PlayerPlace::IsInLevel())
+        throw Fault("the notice of a refused session has opened in a level that is not over");
+    _server.NoticeOpened();
 }
 
 void Auditor::AddTouchReasons() {
     const auto oweMoves = [this] {
-        Owe("the moves of a continue", [] { return GameState::Instance().CurrentMove > 0; });
+        Owe("the moves of a continue", [] { return GameState::Instance().CurrentMove > 0; }, Grace);
     };
     for (const JewelGoods& goods : *Global::GameDataMgr().GetJewelBuyListOrNull()) {
         if (!_before.Shows(SellerOf(goods.refId)) || _before.holdings.jewels < goods.jewelPrice) continue;
         Reason& purchase = _reasons.emplace_back(Reason{Holdings::Of(goods)});
-        if (goods.refId == static_cast<int>(eItemsType::MOVE)) purchase.taken = oweMoves;
+        const auto item = static_cast<eItemsType>(goods.refId);
+        if (item == eItemsType::MOVE) purchase.taken = oweMoves;
+        if (item == eItemsType::LIFE) purchase.taken = [this] { _model.BoughtLives(); };
+        if (SellerOf(goods.refId) == BoosterPopup && _before.Shows(Ingame))
+            purchase.taken = [this, item] { OweOnBar(item); };
     }
 
     if (_now.engine == E_EngineState::SHOWINGSHUFFLESLIDE && _before.engine != _now.engine) {
@@ -261,9 +363,10 @@ void Auditor::AddTouchReasons() {
     if (!_before.Shows(StartPopup) && !_before.Shows("GiveupPopupWidget")) return;
     const auto oweLevel = [this] {
         _isLevelPaid = true;
-        Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); });
+        Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); }, Grace);
     };
-    if (_debts.empty()) _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
+    if (std::ranges::all_of(_debts, &Debt::isOnBar))
+        _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
     // A life that is taken and one that is recharged in the same frame hide each other.
     const auto recharged = _recharged + (_now.time - _before.time);
     if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME()) _isLevelPaid = true;
@@ -324,8 +427,8 @@ bool Auditor::Explain() {
     return false;
 }
 
-void Auditor::Owe(std::string what, std::function<bool()> isPaid) {
-    _debts.push_back({std::move(what), Platform::TheClock().Time() + Grace, std::move(isPaid)});
+void Auditor::Owe(std::string what, std::function<bool()> isPaid, double grace) {
+    _debts.push_back({std::move(what), Platform::TheClock().Time() + grace, std::move(isPaid)});
 }
 
 void Auditor::CollectDebts() {

@@ -51,6 +51,8 @@ private:
         E_EngineState engine = E_EngineState::STANDBY;
         eItemsType runningItem = eItemsType::NONE;
         std::array<bool, 3> chosenBoosters{};
+        /// The notice that the server has refused the session, which leads to the title.
+        bool showsRefusal = false;
 
         bool Shows(std::string_view widget) const;
     };
@@ -79,12 +81,20 @@ private:
         std::string what;
         double deadline = 0; ///< game time
         std::function<bool()> isPaid;
+        /// Goods for the item bar, which have nothing to do with the life that a level takes.
+        bool isOnBar = false;
     };
 
     Sight Look() const;
     bool HasOpened(std::string_view widget) const;
     void ReadEvents();
     void ExpectAdReward();
+    /// The item bar must soon show what the booster purchase popup sold in the level, and let it go.
+    void OweOnBar(eItemsType item);
+    /// Once the title's sync after a restart is over, device and server must agree, unless the device
+    /// knows that it has changes to push.
+    void CheckAgreement();
+    void CheckRefusal();
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
@@ -98,7 +108,8 @@ private:
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
     void CollectGrantsAgain();
-    void Owe(std::string what, std::function<bool()> isPaid);
+    /// `grace` is in seconds of game time.
+    void Owe(std::string what, std::function<bool()> isPaid, double grace);
     void CollectDebts();
 
     Drive::Driver& _driver;
@@ -109,11 +120,16 @@ private:
     /// What the ad on screen will be worth, and what one that was watched to its end still is.
     Holdings _adPromise;
     std::optional<Holdings> _adReward;
+    /// The day, as yyyymmdd, on which the shop's gift on screen, or the one watched to its end, began.
+    std::optional<int> _adGiftDay;
+    std::optional<int> _rewardGiftDay;
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
 
     bool _savesFail = false;
+    /// The game has restarted, and its title's sync is not yet over.
+    bool _isSyncAwaited = false;
     ResumeModel _model;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
     std::vector<std::string> _finished;            ///< in this frame

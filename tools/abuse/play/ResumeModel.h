@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,21 +15,30 @@ namespace Tolva::Abuse {
 /// lose what was not on disk, and then resume from any of the moments since its save was last on disk, or
 /// take the server's record of a state no older than that. Lives are left aside throughout: the server does
 /// not carry them, and they recharge over a restart.
+///
+/// The server may hear only of what the disk holds, or a kill would leave it ahead of the device: what
+/// lives on the device alone (the lives bought, the day of the shop's gift) would then disagree with the
+/// jewels that the server gives back.
 class ResumeModel {
 public:
     /// What the device holds at the first frame that is judged.
     explicit ResumeModel(const Holdings& held);
 
     /// The game has been quit with `held` and started again, and has run no frame yet. `savesFail` tells
-    /// whether the quit's save could reach the disk.
+    /// whether the quit's save could reach the disk. Throws `Fault` when the server holds a state that the
+    /// disk has never held.
     void Restarted(const Holdings& held, bool savesFail);
     /// Called after every frame with what the game holds then; acts on the first after a restart. True
     /// when the game may have resumed from an older moment than the last, so that what lives aside must be
     /// read again. Throws `Fault` when it holds what it has not held since its save was last on disk.
     bool Resume(const Holdings& held);
     /// Whether the change from `before` to `held` is that of a server's record that the device may hold
-    /// after the last restart; takes it when it is.
-    bool TakeServerRecord(const Holdings& before, const Holdings& held);
+    /// after the last restart; takes it when it is. With `mayItemsLag`, as under the title, whose login
+    /// brings the row and whose pull the items, the items may still be those of before. Throws `Fault`
+    /// when the record holds jewels spent on lives, or the shop's gift, that the device knows nothing of.
+    bool TakeServerRecord(const Holdings& before, const Holdings& held, bool mayItemsLag);
+    /// The device holds the server's row beside the items that it held before.
+    bool IsRowAhead() const { return _isRowAhead; }
     /// After every frame: what the device holds now, the states that the pushes taken by the server in
     /// it showed, and whether its save is on disk.
     void Remember(const Holdings& held, const std::vector<Holdings>& pushed, bool isOnDisk);
@@ -47,6 +57,12 @@ public:
     /// Goods thought to be those of `transaction` were another purchase's.
     void Mistaken(const std::string& transaction) { _goods.erase(transaction); }
 
+    /// Lives have been bought for jewels.
+    void BoughtLives() { ++_livesBought; }
+    /// The shop's gift, whose ad began on `day` (UTC, as yyyymmdd), has been claimed. Throws `Fault` when
+    /// the device had claimed that day's or a later one's already.
+    void ClaimedGift(int day);
+
 private:
     /// What the device held at the end of a frame, lives aside.
     struct Moment {
@@ -56,9 +72,27 @@ private:
         /// Counts the changes of the device's state over the whole visit, restarts included: a state that
         /// the game resumes from keeps its own, so a later one has a larger number.
         std::int64_t version = 0;
+        /// How many times lives have been bought for jewels in the states that led here.
+        int livesBought = 0;
+        /// The day of the last gift of the shop in them, as yyyymmdd; 0 before any.
+        int giftDay = 0;
+        /// Its save has reached the disk.
+        bool isOnDisk = false;
+    };
+
+    /// The latest state that the server has taken, while the disk has not held it.
+    struct Unproven {
+        Holdings held;
+        /// Built in the middle of a frame, it matches no state that a frame ended with: any commit after
+        /// it holds all that it told.
+        bool isMidFrame = false;
     };
 
     static bool Lacks(const Moment& moment, const std::string& transaction);
+    /// The device's state now.
+    Moment Now(const Holdings& held) const;
+    /// A commit has put the device's state `held` on disk.
+    void Committed(const Holdings& held);
     /// Takes `bases` as the moments that the device may hold now.
     void Base(std::vector<Moment> bases);
 
@@ -81,6 +115,10 @@ private:
     std::vector<Moment> _resumable;
     /// Those of them that the game may have resumed from, judging by what it has done since.
     std::vector<Moment> _bases;
+    int _livesBought = 0;
+    int _giftDay = 0;
+    bool _isRowAhead = false;
+    std::optional<Unproven> _unproven;
 };
 
 } // namespace Tolva::Abuse
