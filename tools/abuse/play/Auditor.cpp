@@ -311,6 +311,7 @@ void Auditor::ExpectAdReward() {
 }
 
 void Auditor::OweOnBar(eItemsType item) {
+    ++tally["items bought in a level"];
     const auto isPaid = [this, item] {
         return !_now.Shows(Ingame) || (!_now.Shows(BoosterPopup) && BarShowsHeld(item));
     };

@@ -59,6 +59,11 @@ Script RandomPlayer::NextInput() {
     if (_dice.OneIn(InputsPerMood)) _mood = _dice.Below(MoodCount);
     // A player who has left or quit makes the next input on the game as it is then.
     if (MaybeEndStretch()) return std::exchange(_script, {});
+    if (std::exchange(_isBuyingInLevel, false) && FindControl("BoosterBuyPopupWidget", "/Buy")) {
+        BuyInLevel();
+        Wait();
+        return std::exchange(_script, {});
+    }
     // While buying across an answer the player heads for the store's confirmation once more.
     if (_isBuyingAcross && !_dice.OneIn(4)) {
         for (const auto& [widget, pathEnd] : {std::pair{"StorePurchase", "/Buy"},
@@ -230,6 +235,11 @@ void RandomPlayer::BuyInLevel() {
         Tap(*buy);
     } else if (const auto plus = FindControl("IngameWidget", "/Plus")) {
         Tap(*plus);
+        _isBuyingInLevel = true;
+    } else if (const auto item = FindControl("IngameWidget", "Hammer/Item"); item && IsPlayersTurn()) {
+        // Spent, it leaves the plus in its place.
+        Tap(*item);
+        PlayBlindly();
     } else {
         PressControl();
     }

@@ -84,6 +84,8 @@ private:
     int _failingInputs = 0;
     /// The stretch is that of `BuyAcrossAnAnswer`: its inputs buy again, and it ends by quitting.
     bool _isBuyingAcross = false;
+    /// The last input opened the popup that sells an item for the bar, whose Buy the next one presses.
+    bool _isBuyingInLevel = false;
     std::size_t _mood = 0;
     Script _script;
     std::optional<Platform::Vec2> _finger;
