@@ -195,7 +195,9 @@ void RandomPlayer::FailSaves() {
 }
 
 bool RandomPlayer::MaybeEndStretch() {
-    if (_failingInputs == 0 || --_failingInputs > 0) return false;
+    if (_failingInputs == 0) return false;
+    --_failingInputs;
+    if (_failingInputs > 0) return false;
     _script.emplace_back("disk work");
     if (std::exchange(_isBuyingAcross, false)) {
         // The pause's save is the first to reach the disk, and the game is gone before its next frame.
