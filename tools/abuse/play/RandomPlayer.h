@@ -78,7 +78,7 @@ private:
 
     const Drive::Driver& _driver;
     Dice _dice;
-    /// Never confirms a payment while the saves work, and so runs out of jewels.
+    /// Confirms a payment while the saves work only to buy across a held answer, and so runs out of jewels.
     bool _isThrifty;
     /// Inputs left in the stretch of failing saves; 0 when the saves work.
     int _failingInputs = 0;
