@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "abuse/BotGames.h"
+#include "abuse/Fault.h"
 #include "abuse/Kills.h"
 #include "abuse/play/Visit.h"
 #include "common/CommandLine.h"
@@ -47,6 +50,12 @@ public:
         command->add_option("seed", _firstSeed)->required();
         AddVisitOptions(*command);
         command->callback([this] { PrintScript(); });
+
+        command = _app.add_subcommand("audit",
+                                      "Carries out the driver's commands read from standard input, "
+                                      "judged as random play is");
+        command->add_option("seed", _firstSeed, "Decides the device, as in play")->required();
+        command->callback([this] { AuditSteps(); });
 
         command = _app.add_subcommand("level", "Prints the level file of a generated game");
         command->add_option("game", _firstSeed)->required();
@@ -111,6 +120,22 @@ private:
         Abuse::Visit visit = VisitOf(_firstSeed);
         visit.onCommand = [](const std::string& command) { std::cout << command << '\n' << std::flush; };
         Abuse::PlayVisit(visit);
+    }
+
+    /// Prints the fault, or the tally.
+    void AuditSteps() {
+        std::vector<std::string> steps;
+        for (std::string line; std::getline(std::cin, line);) {
+            if (!line.empty()) steps.push_back(line);
+        }
+        try {
+            for (const auto& [what, times] : Abuse::AuditSteps(VisitOf(_firstSeed), steps))
+                fmt::print("{:9} {}\n", times, what);
+            fmt::print("audit: no fault\n");
+        } catch (const Abuse::Fault& fault) {
+            fmt::print("FAILED audit: {}\n", fault.what());
+            ++_failures;
+        }
     }
 
     CLI::App _app{"Tries to break the game; every run can be repeated from its seed"};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
@@ -13,12 +12,19 @@
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
+#include "presentation/hud/IngameItemSlot.h"
+#include "presentation/hud/UIItems.h"
 #include "ui/PlayerPlace.h"
+#include "ui/controls/LocalizationText.h"
 
 namespace Tolva::Abuse {
 namespace {
@@ -31,10 +37,17 @@ constexpr std::string_view GoalPopup = "GameGoalPopupWidget";
 constexpr std::string_view ClearPopup = "GameClearPopupWidget";
 constexpr std::string_view LifePopup = "LifePopupWidget";
 constexpr std::string_view Shop = "CoinShopPopupWidget";
+constexpr std::string_view BoosterPopup = "BoosterBuyPopupWidget";
+constexpr std::string_view Ingame = "IngameWidget";
 
 constexpr int DailyAdJewels = 50;
+/// The message of the notice that the server has refused the session.
+constexpr std::string_view RefusalText = "string_auth_dec";
 /// Seconds of game time between a payment and what it buys.
 constexpr double Grace = 15;
+/// The same for an item bought in a level, which comes when the push has been answered: a few requests
+/// ahead of it may each wait for their time-out.
+constexpr double BarGrace = 40;
 
 /// The widget that sells the good for jewels.
 std::string_view SellerOf(int itemId) {
@@ -45,7 +58,7 @@ std::string_view SellerOf(int itemId) {
         case eItemsType::BOOSTER_1:
         case eItemsType::BOOSTER_2:
         case eItemsType::BOOSTER_3: return StartPopup;
-        default: return "BoosterBuyPopupWidget";
+        default: return BoosterPopup;
     }
 }
 
@@ -61,12 +74,32 @@ Holdings OfferOf(const std::string& productId) {
     return Holdings::Of(*tables.FindRow<IAPGoods>(sells));
 }
 
-/// How many of the device's latest states are kept to tell what a push carried.
-constexpr std::size_t KeptStates = 2000;
+/// The UTC day of `time`, as yyyymmdd.
+int DayOf(Platform::UtcTime time) {
+    std::string day = Platform::FormatUtc(time).substr(0, 10);
+    std::erase(day, '-');
+    return Platform::ParseInt(day).value_or(0);
+}
 
-Holdings WithoutLives(Holdings held) {
-    held.lives = 0;
-    return held;
+/// Whether the item bar shows how many of `item` the player holds; true without a bar.
+bool BarShowsHeld(eItemsType item) {
+    const auto* bar = Platform::TheScene().FindComponent<UIItems>();
+    if (!bar) return true;
+    for (const IngameItemSlot* slot : bar->Object().GetComponentsInChildren<IngameItemSlot>()) {
+        if (slot->ItemType != item) continue;
+        // As the slot's template names it.
+        const auto* count = slot->Object().FindComponent<Platform::Text>("Amount/Count");
+        return count && count->text == std::to_string(Global::UserMgr().GetItemCount(static_cast<int>(item)));
+    }
+    return true;
+}
+
+bool ShowsRefusal() {
+    const auto* popup = Global::WidgetMgr().FindWidget<WidgetBase>(Constants::SYSTEM_POPUP_WIDGET_NAME);
+    if (!popup || !popup->IsActive()) return false;
+    const auto texts = popup->Object().GetComponentsInChildren<LocalizationText>();
+    return std::ranges::any_of(texts,
+                               [](const LocalizationText* text) { return text->TextKey == RefusalText; });
 }
 
 bool HasFingerLifted() {
@@ -80,10 +113,9 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
     return std::ranges::count(widgets, widget) > 0;
 }
 
-Auditor::Auditor(Drive::Driver& driver) : _driver(driver), _now(Look()), _server(tally) {
+Auditor::Auditor(Drive::Driver& driver)
+    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally) {
     _driver.TakeEvents();
-    _sinceSaved = {{WithoutLives(_now.holdings)}};
-    _history = {_sinceSaved.front()};
     _server.Attach();
 }
 
@@ -96,10 +128,10 @@ Auditor::Sight Auditor::Look() const {
         .widgets = _driver.Widgets(),
         .engine = Global::GameMgr().GetEngineState(),
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
+        .showsRefusal = ShowsRefusal(),
     };
     // The item bar spends the item, and it lets go of it as the HUD goes.
-    if (engine && engine->IsItemRunning() && sight.Shows("IngameWidget"))
-        sight.runningItem = state.CurrentItem();
+    if (engine && engine->IsItemRunning() && sight.Shows(Ingame)) sight.runningItem = state.CurrentItem();
     return sight;
 }
 
@@ -114,7 +146,7 @@ void Auditor::AfterFrame() {
     }
     _reasons.clear();
     ReadEvents();
-    if (std::exchange(_isRestarting, false)) ResumeFromDisk();
+    if (_model.Resume(_now.holdings)) ReadLives();
     if (HasFingerLifted()) AddTouchReasons();
     AddLevelReasons();
     AddRecharge();
@@ -127,12 +159,24 @@ void Auditor::AfterFrame() {
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
     for (const std::string& transaction : std::exchange(_finished, {})) TakeFinished(transaction);
+    if (_model.IsRowAhead() && PlayerPlace::IsPastTitle()) {
+        throw Fault(
+            Format("past the title, the device holds the server's level and jewels beside older "
+                   "items: {0}",
+                   _now.holdings.ToString()));
+    }
+    if (_isSyncAwaited && PlayerPlace::IsPastTitle()) {
+        _isSyncAwaited = false;
+        CheckAgreement();
+    }
+    CheckRefusal();
     CollectDebts();
     CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
         throw Fault("a level has started for no life");
     _server.Check();
-    RememberSave();
+    _model.Remember(_now.holdings, _server.TakePushed(),
+                    Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
 }
 
 void Auditor::ForgiveDebts() {
@@ -149,25 +193,12 @@ void Auditor::SetSavesFail(bool fail) {
 void Auditor::Restarted() {
     if (_savesFail) ++tally["restarts while saves fail"];
     _server.Attach();
-    // Quit again before its first frame, the game has saved what it had read, which is still unknown.
-    if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
-    // The quit commits everything, unless the saves fail.
-    _isResumeUncertain = _savesFail;
-    if (!_savesFail) _sinceSaved = {{WithoutLives(_now.holdings), _goods, _version}};
-    _resumable = _sinceSaved;
-    _bases = _resumable;
+    _isSyncAwaited = true;
+    _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
 }
 
-void Auditor::ResumeFromDisk() {
-    // The quit has saved the last frame, and what it did itself is explained as any frame is.
-    if (!_isResumeUncertain) return;
-    const Holdings resumed = WithoutLives(_now.holdings);
-    std::erase_if(_bases, [&](const Moment& moment) { return moment.held != resumed; });
-    if (_bases.empty()) {
-        throw Fault(Format("the game started again with {0}, which it has not held since its last save, {1}",
-                           resumed.ToString(), _resumable.front().held.ToString()));
-    }
+void Auditor::ReadLives() {
     // What the lives were at that moment is not known, nor when the stored period began: from here on
     // they are audited again, from what the lives view shows.
     _before.holdings = _now.holdings;
@@ -178,23 +209,17 @@ void Auditor::ResumeFromDisk() {
         const auto shown = std::chrono::minutes(*minutes) + std::chrono::seconds(*seconds);
         _recharged = std::max(Global::GameDataMgr().LIFE_CHARGE_TIME() - shown, {});
     }
-    _goods = _bases.front().goods;
-    _version = _bases.front().version;
 }
 
 void Auditor::AddGrantsAgain() {
     for (auto& [transaction, purchase] : _unfinished) {
         if (!purchase.mayComeAgain) continue;
         // Unless the moment resumed from holds them already.
-        const auto lacksGoods = [&transaction](const Moment& base) {
-            return !base.goods.contains(transaction);
-        };
-        if (std::ranges::none_of(_bases, lacksGoods)) continue;
-        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase, lacksGoods] {
+        if (!_model.MayLack(transaction)) continue;
+        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase] {
                                 purchase.mayComeAgain = false;
                                 purchase.isGrantedAgain = true;
-                                _goods.insert(transaction);
-                                std::erase_if(_bases, std::not_fn(lacksGoods));
+                                _model.GrantedAgain(transaction);
                                 ++tally["purchases granted again after a restart"];
                             }});
     }
@@ -206,84 +231,30 @@ void Auditor::TakeFinished(const std::string& transaction) {
     // The game finishes a purchase reported again once it has granted it, or at once when its goods were
     // already on disk. Granted, while another purchase of the product was thought to be: they were this
     // one's.
-    const auto lacksGoods = [&transaction](const Moment& base) { return !base.goods.contains(transaction); };
-    if (finished->second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods)) {
+    if (finished->second.mayComeAgain && _model.SurelyLacks(transaction)) {
         const auto isMistaken = [&](const auto& entry) {
             return entry.second.isGrantedAgain && entry.second.product == finished->second.product;
         };
         if (const auto other = std::ranges::find_if(_unfinished, isMistaken); other != _unfinished.end()) {
             other->second.isGrantedAgain = false;
             other->second.mayComeAgain = true;
-            _goods.erase(other->first);
+            _model.Mistaken(other->first);
         }
     }
     _unfinished.erase(finished);
-    _goods.erase(transaction);
+    _model.Finished(transaction);
 }
 
 bool Auditor::TakeServerRecord() {
-    const auto isRecord = [this](const Moment& moment) {
-        const Holdings& held = _now.holdings;
-        if (held.level != moment.held.level || held.jewels != moment.held.jewels) return false;
-        // The pull brings the items a frame after the login brings the row.
-        for (std::size_t i = 0; i < held.items.size(); ++i) {
-            if (held.items[i] != moment.held.items[i] && held.items[i] != _before.holdings.items[i])
-                return false;
-        }
-        return true;
-    };
-    // The server may hold any state that a push told it of, but a record older than the state that the
-    // game resumed from would take back what the disk held.
-    // The same holdings may come again later, and which time the disk holds cannot be told: the earliest.
-    std::int64_t oldest = _version;
-    for (const Moment& base : _bases) {
-        for (const Moment& moment : _history) {
-            if (moment.held == base.held && moment.goods == base.goods)
-                oldest = std::min(oldest, moment.version);
-        }
-        oldest = std::min(oldest, base.version);
-    }
-    const auto isRecent = [oldest](const Moment& moment) { return moment.version >= oldest; };
-    std::vector<Moment> records;
-    std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
-    std::ranges::copy_if(_pushed, std::back_inserter(records),
-                         [&](const Moment& moment) { return isRecent(moment) && isRecord(moment); });
-    if (records.empty() || _before.holdings.lives != _now.holdings.lives) return false;
-    _bases = std::move(records);
-    _goods = _bases.front().goods;
-    _version = _bases.front().version;
+    // Under the title the login brings the row, and its pull the items.
+    if (!_model.TakeServerRecord(_before.holdings, _now.holdings, !PlayerPlace::IsPastTitle())) return false;
     ++tally["server records taken after a restart"];
     return true;
 }
 
-void Auditor::RememberSave() {
-    const Holdings held = WithoutLives(_now.holdings);
-    if (_history.empty() || _history.back().held != held || _history.back().goods != _goods) {
-        _version = ++_lastVersion;
-        _history.push_back({held, _goods, _version});
-        if (_history.size() > KeptStates) _history.pop_front();
-    }
-    for (const Holdings& state : _server.TakePushed()) {
-        // A push waits behind those before it and is built when it is asked for, so it may show an older
-        // state than now. One built in the middle of a frame matches no state; it can carry no more than
-        // the disk held then, since grants hold every push until they are on disk.
-        const auto shown = std::ranges::find(_history.rbegin(), _history.rend(), state, &Moment::held);
-        const Moment& like = shown != _history.rend() ? *shown : _sinceSaved.front();
-        _pushed.push_back({state, like.goods, like.version});
-        if (_pushed.size() > KeptStates) _pushed.pop_front();
-    }
-    if (Platform::Runtime::Get<Platform::Preferences>().IsOnDisk()) {
-        _sinceSaved = {{held, _goods, _version}};
-        return;
-    }
-    if (_sinceSaved.back().held != held || _sinceSaved.back().goods != _goods)
-        _sinceSaved.push_back({held, _goods, _version});
-}
-
 void Auditor::CollectGrantsAgain() {
     const auto isOwed = [this](const auto& entry) {
-        const auto lacksGoods = [&](const Moment& base) { return !base.goods.contains(entry.first); };
-        return entry.second.mayComeAgain && std::ranges::all_of(_bases, lacksGoods);
+        return entry.second.mayComeAgain && _model.SurelyLacks(entry.first);
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title, and each must reach the disk before the next.
@@ -307,35 +278,83 @@ void Auditor::ReadEvents() {
         if (action == "paid") {
             _reasons.push_back({OfferOf(event["product"]), true});
             _unfinished[event["transaction"]] = {event["product"]};
-            _goods.insert(event["transaction"]);
+            _model.Paid(event["transaction"]);
             if (_savesFail) ++tally["purchases paid while saves fail"];
         }
         // Its goods may come in the same frame, as it is granted again.
         if (action == "finished") _finished.push_back(event["transaction"]);
         if (action == "show" && event["format"] == "rewarded") ExpectAdReward();
-        if (action == "rewardEarned") _adReward = _adPromise;
+        if (action == "rewardEarned") {
+            _adReward = _adPromise;
+            _rewardGiftDay = _adGiftDay;
+        }
     }
-    if (_adReward) _reasons.push_back({*_adReward, false, [this] { _adReward.reset(); }});
+    const auto claimed = [this] {
+        _adReward.reset();
+        if (const auto day = std::exchange(_rewardGiftDay, std::nullopt)) _model.ClaimedGift(*day);
+    };
+    if (_adReward) _reasons.push_back({*_adReward, false, claimed});
 }
 
 void Auditor::ExpectAdReward() {
     // The topmost of these has offered the ad. The other offers pay in moves or blocks.
     _adPromise = {};
+    _adGiftDay.reset();
     for (const std::string& widget : _before.widgets) {
         if (widget == LifePopup) _adPromise = {.lives = 1};
         if (widget == Shop) _adPromise = {.jewels = DailyAdJewels};
         if (widget == ClearPopup) _adPromise = {.jewels = GameState::Instance().CalcGameClearJewel()};
+        if (widget == LifePopup || widget == Shop || widget == ClearPopup) {
+            _adGiftDay = widget == Shop ? std::optional(DayOf(_now.time)) : std::nullopt;
+        }
     }
+}
+
+void Auditor::OweOnBar(eItemsType item) {
+    ++tally["items bought in a level"];
+    const auto isPaid = [this, item] {
+        return !_now.Shows(Ingame) || (!_now.Shows(BoosterPopup) && BarShowsHeld(item));
+    };
+    Owe(Format("item {0}, bought in the level, on the item bar with its popup closed",
+               static_cast<int>(item)),
+        isPaid, BarGrace);
+    _debts.back().isOnBar = true;
+}
+
+void Auditor::CheckAgreement() {
+    const std::optional<Holdings>& record = _server.Record();
+    if (!record || Global::UserMgr().NeedSyncPost()) return;
+    Holdings held = _now.holdings;
+    held.lives = 0;
+    if (held != *record) {
+        throw Fault(
+            Format("the title's sync is over with nothing to push, but the device holds {0} and the "
+                   "server {1}",
+                   held.ToString(), record->ToString()));
+    }
+}
+
+void Auditor::CheckRefusal() {
+    if (!_now.showsRefusal || _before.showsRefusal) return;
+    ++tally["notices of a refused session"];
+    // The player keeps what was paid for the level, and sees its results through.
+    if (PlayerPlace::IsInLevel())
+        throw Fault("the notice of a refused session has opened in a level that is not over");
+    _server.NoticeOpened();
 }
 
 void Auditor::AddTouchReasons() {
     const auto oweMoves = [this] {
-        Owe("the moves of a continue", [] { return GameState::Instance().CurrentMove > 0; });
+        Owe("the moves of a continue", [] { return GameState::Instance().CurrentMove > 0; }, Grace);
     };
     for (const JewelGoods& goods : *Global::GameDataMgr().GetJewelBuyListOrNull()) {
         if (!_before.Shows(SellerOf(goods.refId)) || _before.holdings.jewels < goods.jewelPrice) continue;
         Reason& purchase = _reasons.emplace_back(Reason{Holdings::Of(goods)});
-        if (goods.refId == static_cast<int>(eItemsType::MOVE)) purchase.taken = oweMoves;
+        const auto item = static_cast<eItemsType>(goods.refId);
+        if (item == eItemsType::MOVE) purchase.taken = oweMoves;
+        if (item == eItemsType::LIFE) purchase.taken = [this] { _model.BoughtLives(); };
+        if (SellerOf(goods.refId) == BoosterPopup && _before.Shows(Ingame))
+            purchase.taken = [this, item] { OweOnBar(item); };
     }
 
     if (_now.engine == E_EngineState::SHOWINGSHUFFLESLIDE && _before.engine != _now.engine) {
@@ -345,9 +364,10 @@ void Auditor::AddTouchReasons() {
     if (!_before.Shows(StartPopup) && !_before.Shows("GiveupPopupWidget")) return;
     const auto oweLevel = [this] {
         _isLevelPaid = true;
-        Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); });
+        Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); }, Grace);
     };
-    if (_debts.empty()) _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
+    if (std::ranges::all_of(_debts, &Debt::isOnBar))
+        _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
     // A life that is taken and one that is recharged in the same frame hide each other.
     const auto recharged = _recharged + (_now.time - _before.time);
     if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME()) _isLevelPaid = true;
@@ -408,8 +428,8 @@ bool Auditor::Explain() {
     return false;
 }
 
-void Auditor::Owe(std::string what, std::function<bool()> isPaid) {
-    _debts.push_back({std::move(what), Platform::TheClock().Time() + Grace, std::move(isPaid)});
+void Auditor::Owe(std::string what, std::function<bool()> isPaid, double grace) {
+    _debts.push_back({std::move(what), Platform::TheClock().Time() + grace, std::move(isPaid)});
 }
 
 void Auditor::CollectDebts() {

@@ -2,17 +2,16 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
@@ -52,6 +51,8 @@ private:
         E_EngineState engine = E_EngineState::STANDBY;
         eItemsType runningItem = eItemsType::NONE;
         std::array<bool, 3> chosenBoosters{};
+        /// The notice that the server has refused the session, which leads to the title.
+        bool showsRefusal = false;
 
         bool Shows(std::string_view widget) const;
     };
@@ -63,17 +64,6 @@ private:
         bool isCertain = false;
         /// Called when it is part of the explanation.
         std::function<void()> taken{};
-    };
-
-    /// What the device held at the end of a frame, lives aside: the server does not carry them, and
-    /// they recharge over a restart.
-    struct Moment {
-        Holdings held;
-        /// The unfinished purchases whose goods it includes, by transaction.
-        std::set<std::string> goods;
-        /// Counts the changes of the device's state over the whole visit, restarts included: a state that
-        /// the game resumes from keeps its own, so a later one has a larger number.
-        std::int64_t version = 0;
     };
 
     /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
@@ -91,17 +81,25 @@ private:
         std::string what;
         double deadline = 0; ///< game time
         std::function<bool()> isPaid;
+        /// Goods for the item bar, which have nothing to do with the life that a level takes.
+        bool isOnBar = false;
     };
 
     Sight Look() const;
     bool HasOpened(std::string_view widget) const;
     void ReadEvents();
     void ExpectAdReward();
+    /// The item bar must soon show what the booster purchase popup sold in the level, and let it go.
+    void OweOnBar(eItemsType item);
+    /// Once the title's sync after a restart is over, device and server must agree, unless the device
+    /// knows that it has changes to push.
+    void CheckAgreement();
+    void CheckRefusal();
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
-    /// Resumes from the disk, or throws.
-    void ResumeFromDisk();
+    /// After a restart, reads again what the model cannot tell: the lives' period.
+    void ReadLives();
     void AddGrantsAgain();
     /// The store has heard that the game is done with a purchase.
     void TakeFinished(const std::string& transaction);
@@ -109,9 +107,9 @@ private:
     bool Explain();
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
-    void RememberSave();
     void CollectGrantsAgain();
-    void Owe(std::string what, std::function<bool()> isPaid);
+    /// `grace` is in seconds of game time.
+    void Owe(std::string what, std::function<bool()> isPaid, double grace);
     void CollectDebts();
 
     Drive::Driver& _driver;
@@ -122,32 +120,19 @@ private:
     /// What the ad on screen will be worth, and what one that was watched to its end still is.
     Holdings _adPromise;
     std::optional<Holdings> _adReward;
+    /// The day, as yyyymmdd, on which the shop's gift on screen, or the one watched to its end, began.
+    std::optional<int> _adGiftDay;
+    std::optional<int> _rewardGiftDay;
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
 
     bool _savesFail = false;
-    bool _isRestarting = false; ///< No frame has run since the restart.
-    /// The game may have resumed from any of `_resumable`.
-    bool _isResumeUncertain = false;
-    /// The unfinished purchases whose goods the device holds now.
-    std::set<std::string> _goods;
-    /// Every change since the last frame whose save reached the disk, beginning with that frame.
-    std::vector<Moment> _sinceSaved;
+    /// The game has restarted, and its title's sync is not yet over.
+    bool _isSyncAwaited = false;
+    ResumeModel _model;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
     std::vector<std::string> _finished;            ///< in this frame
-    /// What the latest pushes that the server has taken told it, oldest first.
-    std::deque<Moment> _pushed;
-    /// The version of the device's state now.
-    std::int64_t _version = 0;
-    std::int64_t _lastVersion = 0;
-    /// The latest states of the device, oldest first, whatever the saves did: a push may be built long
-    /// before it reaches the server, and what it carries is judged by the state that it shows.
-    std::deque<Moment> _history;
-    /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
-    std::vector<Moment> _resumable;
-    /// Those of them that the game may have resumed from, judging by what it has done since.
-    std::vector<Moment> _bases;
     /// Since when the goods of a purchase reported again have been due. Game time.
     std::optional<double> _owedSince;
     ServerWatch _server;

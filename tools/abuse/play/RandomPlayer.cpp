@@ -52,10 +52,30 @@ Script RandomPlayer::NextInput() {
         {&RandomPlayer::FailSaves, {12, 12, 12}},
         {&RandomPlayer::DelayAnswers, {8, 8, 8}},
         {&RandomPlayer::ExpireSession, {1, 2, 2}},
+        {&RandomPlayer::BuyInLevel, {15, 30, 30}},
+        {&RandomPlayer::WinWhileRefused, {8, 2, 2}},
+        {&RandomPlayer::BuyAcrossAnAnswer, {10, 40, 40}},
     });
     if (_dice.OneIn(InputsPerMood)) _mood = _dice.Below(MoodCount);
     // A player who has left or quit makes the next input on the game as it is then.
     if (MaybeEndStretch()) return std::exchange(_script, {});
+    if (std::exchange(_isBuyingInLevel, false) && FindControl("BoosterBuyPopupWidget", "/Buy")) {
+        BuyInLevel();
+        Wait();
+        return std::exchange(_script, {});
+    }
+    // While buying across an answer the player heads for the store's confirmation once more.
+    if (_isBuyingAcross && !_dice.OneIn(4)) {
+        for (const auto& [widget, pathEnd] : {std::pair{"StorePurchase", "/Buy"},
+                                              {"EffShopClamWidget", "/Claim"},
+                                              {"CoinShopPopupWidget", "/Buy"}}) {
+            if (const auto point = FindControl(widget, pathEnd)) {
+                Tap(*point);
+                Wait();
+                return std::exchange(_script, {});
+            }
+        }
+    }
 
     int total = 0;
     for (const Action& action : Actions) total += action.weights[_mood];
@@ -175,8 +195,16 @@ void RandomPlayer::FailSaves() {
 }
 
 bool RandomPlayer::MaybeEndStretch() {
-    if (_failingInputs == 0 || --_failingInputs > 0) return false;
+    if (_failingInputs == 0) return false;
+    --_failingInputs;
+    if (_failingInputs > 0) return false;
     _script.emplace_back("disk work");
+    if (std::exchange(_isBuyingAcross, false)) {
+        // The pause's save is the first to reach the disk, and the game is gone before its next frame.
+        _script.emplace_back("pause");
+        Restart();
+        return true;
+    }
     if (!_dice.OneIn(3)) return false;
     if (_dice.OneIn(2)) {
         Restart();
@@ -196,6 +224,62 @@ void RandomPlayer::DelayAnswers() {
 
 void RandomPlayer::ExpireSession() {
     _script.emplace_back("server expire");
+}
+
+void RandomPlayer::BuyInLevel() {
+    if (!_driver.IsShowing("IngameWidget")) {
+        PressControl();
+        return;
+    }
+    if (const auto buy = FindControl("BoosterBuyPopupWidget", "/Buy")) {
+        if (_dice.OneIn(3)) ExpireSession();
+        if (_dice.OneIn(3)) FailSaves();
+        Tap(*buy);
+    } else if (const auto plus = FindControl("IngameWidget", "/Plus")) {
+        Tap(*plus);
+        _isBuyingInLevel = true;
+    } else if (const auto item = FindControl("IngameWidget", "Hammer/Item"); item && IsPlayersTurn()) {
+        // Spent, it leaves the plus in its place.
+        Tap(*item);
+        PlayBlindly();
+    } else {
+        PressControl();
+    }
+}
+
+void RandomPlayer::WinWhileRefused() {
+    if (!IsPlayersTurn()) {
+        PlayWell();
+        return;
+    }
+    ExpireSession();
+    _mood = Playing;
+    PlayWell();
+}
+
+void RandomPlayer::BuyAcrossAnAnswer() {
+    const auto buy = FindControl("StorePurchase", "/Buy");
+    if (!buy || _failingInputs > 0) {
+        PressControl();
+        return;
+    }
+    // Within the time-out, and long enough for a second purchase to come first.
+    constexpr int ShortestHold = 30;
+    constexpr int LongestHold = 240;
+    constexpr int LongestStretch = 12;
+    _script.push_back(Format("server hold {0}", _dice.Range(ShortestHold, LongestHold)));
+    Tap(*buy);
+    _script.emplace_back("frames 2");
+    FailSaves();
+    _failingInputs = _dice.Range(3, LongestStretch);
+    _isBuyingAcross = true;
+}
+
+std::optional<Vec2> RandomPlayer::FindControl(std::string_view widget, std::string_view pathEnd) const {
+    for (const Drive::Control& control : _driver.Controls()) {
+        if (control.widget == widget && control.path.ends_with(pathEnd)) return control.point;
+    }
+    return std::nullopt;
 }
 
 void RandomPlayer::Wait() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "abuse/Dice.h"
@@ -48,6 +49,18 @@ private:
     void FailSaves();
     void DelayAnswers();
     void ExpireSession();
+    /// In a level: buys an item for the bar, now and then while the server refuses the session or the
+    /// saves fail, so that the push it asks for is answered 401 or held.
+    void BuyInLevel();
+    /// In a level: lets the session expire and plays to the end, so that the level's results come while
+    /// the road to the title waits.
+    void WinWhileRefused();
+    /// Buys for money while the server holds its answers, then again while the saves fail, and at the
+    /// end of that stretch leaves and quits at once: the first push's answer comes across the second
+    /// purchase and the pause's save.
+    void BuyAcrossAnAnswer();
+    /// The point of a control within reach whose widget is `widget` and whose path ends with `pathEnd`.
+    std::optional<Platform::Vec2> FindControl(std::string_view widget, std::string_view pathEnd) const;
     /// Frees the disk when the stretch of failing saves is over, and sometimes leaves or quits before the
     /// next frame, so that the pause's or the quit's save is the first to succeed. True when it has done
     /// that.
@@ -65,10 +78,14 @@ private:
 
     const Drive::Driver& _driver;
     Dice _dice;
-    /// Never confirms a payment while the saves work, and so runs out of jewels.
+    /// Confirms a payment while the saves work only to buy across a held answer, and so runs out of jewels.
     bool _isThrifty;
     /// Inputs left in the stretch of failing saves; 0 when the saves work.
     int _failingInputs = 0;
+    /// The stretch is that of `BuyAcrossAnAnswer`: its inputs buy again, and it ends by quitting.
+    bool _isBuyingAcross = false;
+    /// The last input opened the popup that sells an item for the bar, whose Buy the next one presses.
+    bool _isBuyingInLevel = false;
     std::size_t _mood = 0;
     Script _script;
     std::optional<Platform::Vec2> _finger;

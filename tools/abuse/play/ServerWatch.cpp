@@ -53,6 +53,18 @@ bool IsPush(const Platform::HttpRequest& request) {
     return request.method == Platform::HttpMethod::Post && request.Target() == "/sync";
 }
 
+bool IsLogin(const Platform::HttpRequest& request) {
+    return request.Target() == "/users/login";
+}
+
+/// Whether a login's answer tells of a player whom the server has just made.
+bool IsNewPlayer(const Platform::HttpResponse& response) {
+    const Json reply = Json::parse(response.body, nullptr, false);
+    if (!reply.is_object() || !reply.contains("me")) return false;
+    const Json& me = reply.at("me");
+    return me.value("created", "") == me.value("updated", "");
+}
+
 } // namespace
 
 ServerWatch::~ServerWatch() {
@@ -67,12 +79,22 @@ void ServerWatch::Attach() {
     _acknowledged.clear();
     _copies = 0;
     _lastStall = Platform::TheClock().Time();
+    // A restart drops the road to the title that was waiting.
+    _isNoticeDue = false;
+    _hasNoticeSinceLogin = false;
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
     _server->onPush = [this](const Json& push) { Heard(push); };
     _server->tamper = [this](Platform::HttpTransfer& transfer) {
         if (_server->answerDelay > 0) ++_tally["server answers held"];
-        if (transfer.response.status == Unauthorized) ++_tally["server answers 401"];
+        if (transfer.response.status == Unauthorized) {
+            ++_tally["server answers 401"];
+            if (!_hasNoticeSinceLogin) _isNoticeDue = true;
+        }
+        if (IsLogin(transfer.request) && transfer.response.status == Ok) {
+            _hasNoticeSinceLogin = false;
+            if (IsNewPlayer(transfer.response)) _isNoticeDue = true;
+        }
         if (!IsPush(transfer.request)) return;
         if (transfer.response.status != Ok) return;
         ++_tally["pushes acknowledged"];
@@ -90,6 +112,13 @@ void ServerWatch::Check() {
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
 }
 
+void ServerWatch::NoticeOpened() {
+    if (!_isNoticeDue && _fault.empty())
+        _fault = "a second notice of a refused session has opened on one road to the title";
+    _isNoticeDue = false;
+    _hasNoticeSinceLogin = true;
+}
+
 void ServerWatch::Heard(const Json& push) {
     Holdings& held = _pushed.emplace_back();
     held.level = push.at("me").at("level");
@@ -98,6 +127,7 @@ void ServerWatch::Heard(const Json& push) {
         const Holdings item = Holdings::Of(row.at("item_id"), row.at("cnt"));
         for (std::size_t i = 0; i < held.items.size(); ++i) held.items[i] += item.items[i];
     }
+    _record = held;
     if (!_fault.empty()) return;
     if (const std::string contradiction = Contradiction(push); !contradiction.empty()) {
         _fault = "the server took a push that contradicts itself: " + contradiction;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@ class StandInServer;
 namespace Tolva::Abuse {
 
 /// Listens to the stand-in server: every push that it takes must agree with itself, and the same push must
-/// not come again and again. It also counts the answers that were held back or refused.
+/// not come again and again. It also counts the answers that were held back or refused, and follows the
+/// record that the server keeps and the roads to the title that its refusals call for.
 class ServerWatch : public Platform::Tracked {
 public:
     /// Counts into `tally`.
@@ -34,6 +36,13 @@ public:
 
     /// The level, jewels and items of each push that the server has taken since the last call, lives aside.
     std::vector<Holdings> TakePushed() { return std::exchange(_pushed, {}); }
+    /// The level, jewels and items that the server's record holds, lives aside; empty until it has taken
+    /// a push that this has heard.
+    const std::optional<Holdings>& Record() const { return _record; }
+    /// The game has shown the notice that the server refused the session. One road to the title gives one
+    /// notice: a refusal, or a login that found the player new, must have called for it since the login
+    /// that followed the last.
+    void NoticeOpened();
 
 private:
     void Heard(const Platform::Json& push);
@@ -48,6 +57,11 @@ private:
     double _lastStall = 0;
     std::string _fault;
     std::vector<Holdings> _pushed;
+    std::optional<Holdings> _record;
+    /// A refusal or a new player's login has called for a notice that has not come yet.
+    bool _isNoticeDue = false;
+    /// A notice has come since the last login, so that refusals meanwhile belong to its road.
+    bool _hasNoticeSinceLogin = false;
 };
 
 } // namespace Tolva::Abuse

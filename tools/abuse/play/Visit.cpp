@@ -132,6 +132,23 @@ public:
         return _tally;
     }
 
+    /// Carries out `steps` in order, judged as the inputs of random play are.
+    Tally Follow(const std::vector<std::string>& steps) {
+        _auditor.emplace(_driver);
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            try {
+                Do(steps[step]);
+                InspectLevel(_driver);
+            } catch (const Fault& fault) {
+                _errors.Check();
+                throw Fault(fmt::format("step {} ({}): {}; showing {}", step + 1, steps[step], fault.what(),
+                                        Json(_driver.Widgets()).dump()));
+            }
+        }
+        _tally.merge(_auditor->tally);
+        return _tally;
+    }
+
 private:
     /// A new player is hammered from the splash on; the others begin in the lobby, anywhere in the campaign.
     void ChooseLevel() {
@@ -213,6 +230,13 @@ std::string DriverOptionsOf(std::uint64_t seed) {
 
 Tally PlayVisit(const Visit& visit) {
     return Play(visit, {});
+}
+
+Tally AuditSteps(const Visit& visit, const std::vector<std::string>& steps) {
+    ErrorTrap untilAfterQuit;
+    Tally tally = Session(visit, untilAfterQuit).Follow(steps);
+    untilAfterQuit.Check();
+    return tally;
 }
 
 std::string TraceVisit(const Visit& visit) {

@@ -1,0 +1,201 @@
+#include "abuse/play/ResumeModel.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "abuse/Fault.h"
+#include "platform/core/Format.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+/// How many of the device's latest states are kept to tell what a push carried.
+constexpr std::size_t KeptStates = 2000;
+
+Holdings WithoutLives(Holdings held) {
+    held.lives = 0;
+    return held;
+}
+
+} // namespace
+
+ResumeModel::ResumeModel(const Holdings& held)
+    : _sinceSaved{{WithoutLives(held)}}, _history{_sinceSaved.front()} {}
+
+bool ResumeModel::Lacks(const Moment& moment, const std::string& transaction) {
+    return !moment.goods.contains(transaction);
+}
+
+bool ResumeModel::MayLack(const std::string& transaction) const {
+    return std::ranges::any_of(_bases, [&](const Moment& base) { return Lacks(base, transaction); });
+}
+
+bool ResumeModel::SurelyLacks(const std::string& transaction) const {
+    return std::ranges::all_of(_bases, [&](const Moment& base) { return Lacks(base, transaction); });
+}
+
+void ResumeModel::GrantedAgain(const std::string& transaction) {
+    _goods.insert(transaction);
+    std::erase_if(_bases, [&](const Moment& base) { return !Lacks(base, transaction); });
+}
+
+ResumeModel::Moment ResumeModel::Now(const Holdings& held) const {
+    return {WithoutLives(held), _goods, _version, _livesBought, _giftDay};
+}
+
+void ResumeModel::Restarted(const Holdings& held, bool savesFail) {
+    if (!savesFail) Committed(held);
+    // What lives on the device alone is lost with what the disk lost, and the server must not give back
+    // the jewels that paid for it.
+    if (_unproven) {
+        throw Fault(
+            Platform::Format("the server has taken {0}, which the disk had never held when the game quit",
+                             _unproven->held.ToString()));
+    }
+    // Quit again before its first frame, the game has saved what it had read, which is still unknown.
+    if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
+    // The quit commits everything, unless the saves fail.
+    _isResumeUncertain = savesFail;
+    if (!savesFail) _sinceSaved = {Now(held)};
+    _resumable = _sinceSaved;
+    _bases = _resumable;
+}
+
+bool ResumeModel::Resume(const Holdings& held) {
+    // The quit has saved the last frame, and what it did itself is explained as any frame is.
+    if (!std::exchange(_isRestarting, false) || !_isResumeUncertain) return false;
+    const Holdings resumed = WithoutLives(held);
+    std::erase_if(_bases, [&](const Moment& moment) { return moment.held != resumed; });
+    if (_bases.empty()) {
+        throw Fault(Platform::Format(
+            "the game started again with {0}, which it has not held since its last save, {1}",
+            resumed.ToString(), _resumable.front().held.ToString()));
+    }
+    // A row that the title's login brought beside older items may not have reached the disk.
+    _isRowAhead = false;
+    Base(std::move(_bases));
+    return true;
+}
+
+void ResumeModel::Base(std::vector<Moment> bases) {
+    _bases = std::move(bases);
+    _goods = _bases.front().goods;
+    _version = _bases.front().version;
+    _livesBought = std::ranges::max(_bases, {}, &Moment::livesBought).livesBought;
+    _giftDay = std::ranges::max(_bases, {}, &Moment::giftDay).giftDay;
+}
+
+void ResumeModel::ClaimedGift(int day) {
+    if (_giftDay >= day) {
+        throw Fault(Platform::Format("the shop's gift of {0} has been claimed, though that of {1} was", day,
+                                     _giftDay));
+    }
+    _giftDay = day;
+}
+
+bool ResumeModel::TakeServerRecord(const Holdings& before, const Holdings& held, bool mayItemsLag) {
+    const auto isWhole = [&](const Moment& moment) {
+        return held.level == moment.held.level && held.jewels == moment.held.jewels &&
+               held.items == moment.held.items;
+    };
+    const auto isRecord = [&](const Moment& moment) {
+        if (held.level != moment.held.level || held.jewels != moment.held.jewels) return false;
+        // The items may lag behind the row, as under the title, whose pull brings them after its login
+        // brought the row.
+        for (std::size_t i = 0; i < held.items.size(); ++i) {
+            if (held.items[i] != moment.held.items[i] && held.items[i] != before.items[i]) return false;
+        }
+        return true;
+    };
+    // The server may hold any state that a push told it of, but a record older than the state that the
+    // game resumed from would take back what the disk held.
+    // The same holdings may come again later, and which time the disk holds cannot be told: the earliest.
+    std::int64_t oldest = _version;
+    for (const Moment& base : _bases) {
+        for (const Moment& moment : _history) {
+            if (moment.held == base.held && moment.goods == base.goods)
+                oldest = std::min(oldest, moment.version);
+        }
+        oldest = std::min(oldest, base.version);
+    }
+    const auto isRecent = [oldest](const Moment& moment) { return moment.version >= oldest; };
+    std::vector<Moment> records;
+    std::ranges::copy_if(_resumable, std::back_inserter(records), isRecord);
+    std::ranges::copy_if(_pushed, std::back_inserter(records),
+                         [&](const Moment& moment) { return isRecent(moment) && isRecord(moment); });
+    if (records.empty() || before.lives != held.lives) return false;
+    // The device keeps its own lives and day of the gift, which must agree with the jewels that the
+    // record shows spent or given.
+    const Moment& fewestLives = std::ranges::min(records, {}, &Moment::livesBought);
+    if (fewestLives.livesBought > _livesBought) {
+        throw Fault(
+            Platform::Format("the device took the server's {0}, which holds the jewels of {1} purchases "
+                             "of lives whose lives it has not",
+                             held.ToString(), fewestLives.livesBought - _livesBought));
+    }
+    const Moment& earliestGift = std::ranges::min(records, {}, &Moment::giftDay);
+    if (earliestGift.giftDay > _giftDay) {
+        throw Fault(
+            Platform::Format("the device took the server's {0}, which holds the shop's gift of {1}, "
+                             "though it holds that of {2}",
+                             held.ToString(), earliestGift.giftDay, _giftDay));
+    }
+    if (std::ranges::none_of(records, isWhole)) {
+        // Anywhere else the next push would tell the server of that mix.
+        if (!mayItemsLag) {
+            throw Fault(
+                Platform::Format("the device has taken the server's level and jewels beside older items: "
+                                 "{0}",
+                                 held.ToString()));
+        }
+        _isRowAhead = true;
+    } else {
+        _isRowAhead = false;
+    }
+    // The lives stay those of the device, but the gift's jewels are there now.
+    const int livesBought = _livesBought;
+    const int giftDay = std::max(_giftDay, earliestGift.giftDay);
+    Base(std::move(records));
+    _livesBought = livesBought;
+    _giftDay = giftDay;
+    return true;
+}
+
+void ResumeModel::Remember(const Holdings& now, const std::vector<Holdings>& pushed, bool isOnDisk) {
+    const Holdings held = WithoutLives(now);
+    const auto isNew = [&](const Moment& last) {
+        return last.held != held || last.goods != _goods || last.livesBought != _livesBought ||
+               last.giftDay != _giftDay;
+    };
+    if (_history.empty() || isNew(_history.back())) {
+        _version = ++_lastVersion;
+        _history.push_back(Now(held));
+        if (_history.size() > KeptStates) _history.pop_front();
+    }
+    for (const Holdings& state : pushed) {
+        // A push waits behind those before it and is built when it is asked for, so it may show an older
+        // state than now. One built in the middle of a frame matches no state; it can carry no more than
+        // the disk held then, since grants hold every push until they are on disk.
+        const auto shown = std::ranges::find(_history.rbegin(), _history.rend(), state, &Moment::held);
+        const Moment& like = shown != _history.rend() ? *shown : _sinceSaved.front();
+        _pushed.push_back({state, like.goods, like.version, like.livesBought, like.giftDay});
+        if (_pushed.size() > KeptStates) _pushed.pop_front();
+        const auto wasOnDisk = [&](const Moment& moment) { return moment.isOnDisk && moment.held == state; };
+        _unproven.reset();
+        if (std::ranges::none_of(_history, wasOnDisk)) _unproven = {state, shown == _history.rend()};
+    }
+    if (isOnDisk) {
+        Committed(held);
+        _history.back().isOnDisk = true;
+        _sinceSaved = {Now(held)};
+        return;
+    }
+    if (isNew(_sinceSaved.back())) _sinceSaved.push_back(Now(held));
+}
+
+void ResumeModel::Committed(const Holdings& held) {
+    if (_unproven && (_unproven->isMidFrame || _unproven->held == WithoutLives(held))) _unproven.reset();
+}
+
+} // namespace Tolva::Abuse

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "abuse/Holdings.h"
+
+namespace Tolva::Abuse {
+
+/// What a restart may resume from. While the saves work the game keeps what it held; while they fail it may
+/// lose what was not on disk, and then resume from any of the moments since its save was last on disk, or
+/// take the server's record of a state no older than that. Lives are left aside throughout: the server does
+/// not carry them, and they recharge over a restart.
+///
+/// The server may hear only of what the disk holds, or a kill would leave it ahead of the device: what
+/// lives on the device alone (the lives bought, the day of the shop's gift) would then disagree with the
+/// jewels that the server gives back.
+class ResumeModel {
+public:
+    /// What the device holds at the first frame that is judged.
+    explicit ResumeModel(const Holdings& held);
+
+    /// The game has been quit with `held` and started again, and has run no frame yet. `savesFail` tells
+    /// whether the quit's save could reach the disk. Throws `Fault` when the server holds a state that the
+    /// disk has never held.
+    void Restarted(const Holdings& held, bool savesFail);
+    /// Called after every frame with what the game holds then; acts on the first after a restart. True
+    /// when the game may have resumed from an older moment than the last, so that what lives aside must be
+    /// read again. Throws `Fault` when it holds what it has not held since its save was last on disk.
+    bool Resume(const Holdings& held);
+    /// Whether the change from `before` to `held` is that of a server's record that the device may hold
+    /// after the last restart; takes it when it is. With `mayItemsLag`, as under the title, whose login
+    /// brings the row and whose pull the items, the items may still be those of before. Throws `Fault`
+    /// when the record holds jewels spent on lives, or the shop's gift, that the device knows nothing of.
+    bool TakeServerRecord(const Holdings& before, const Holdings& held, bool mayItemsLag);
+    /// The device holds the server's row beside the items that it held before.
+    bool IsRowAhead() const { return _isRowAhead; }
+    /// After every frame: what the device holds now, the states that the pushes taken by the server in
+    /// it showed, and whether its save is on disk.
+    void Remember(const Holdings& held, const std::vector<Holdings>& pushed, bool isOnDisk);
+
+    /// The store has been paid for `transaction`, whose goods the device now holds.
+    void Paid(const std::string& transaction) { _goods.insert(transaction); }
+    /// The store has heard that the game is done with `transaction`.
+    void Finished(const std::string& transaction) { _goods.erase(transaction); }
+    /// Whether some moment that the game may have resumed from lacks the goods of `transaction`.
+    bool MayLack(const std::string& transaction) const;
+    /// Whether every one of them lacks them.
+    bool SurelyLacks(const std::string& transaction) const;
+    /// The goods of `transaction` have come again after the restart: the game resumed from a moment that
+    /// lacked them.
+    void GrantedAgain(const std::string& transaction);
+    /// Goods thought to be those of `transaction` were another purchase's.
+    void Mistaken(const std::string& transaction) { _goods.erase(transaction); }
+
+    /// Lives have been bought for jewels.
+    void BoughtLives() { ++_livesBought; }
+    /// The shop's gift, whose ad began on `day` (UTC, as yyyymmdd), has been claimed. Throws `Fault` when
+    /// the device had claimed that day's or a later one's already.
+    void ClaimedGift(int day);
+
+private:
+    /// What the device held at the end of a frame, lives aside.
+    struct Moment {
+        Holdings held;
+        /// The unfinished purchases whose goods it includes, by transaction.
+        std::set<std::string> goods;
+        /// Counts the changes of the device's state over the whole visit, restarts included: a state that
+        /// the game resumes from keeps its own, so a later one has a larger number.
+        std::int64_t version = 0;
+        /// How many times lives have been bought for jewels in the states that led here.
+        int livesBought = 0;
+        /// The day of the last gift of the shop in them, as yyyymmdd; 0 before any.
+        int giftDay = 0;
+        /// Its save has reached the disk.
+        bool isOnDisk = false;
+    };
+
+    /// The latest state that the server has taken, while the disk has not held it.
+    struct Unproven {
+        Holdings held;
+        /// Built in the middle of a frame, it matches no state that a frame ended with: any commit after
+        /// it holds all that it told.
+        bool isMidFrame = false;
+    };
+
+    static bool Lacks(const Moment& moment, const std::string& transaction);
+    /// The device's state now.
+    Moment Now(const Holdings& held) const;
+    /// A commit has put the device's state `held` on disk.
+    void Committed(const Holdings& held);
+    /// Takes `bases` as the moments that the device may hold now.
+    void Base(std::vector<Moment> bases);
+
+    /// The game may have resumed from any of `_resumable`.
+    bool _isResumeUncertain = false;
+    bool _isRestarting = false; ///< No frame has run since the restart.
+    /// The unfinished purchases whose goods the device holds now.
+    std::set<std::string> _goods;
+    /// Every change since the last frame whose save reached the disk, beginning with that frame.
+    std::vector<Moment> _sinceSaved;
+    /// What the latest pushes that the server has taken told it, oldest first.
+    std::deque<Moment> _pushed;
+    /// The version of the device's state now.
+    std::int64_t _version = 0;
+    std::int64_t _lastVersion = 0;
+    /// The latest states of the device, oldest first, whatever the saves did: a push may be built long
+    /// before it reaches the server, and what it carries is judged by the state that it shows.
+    std::deque<Moment> _history;
+    /// At the last restart, the moments that the game may resume from, from its disk or the server's record.
+    std::vector<Moment> _resumable;
+    /// Those of them that the game may have resumed from, judging by what it has done since.
+    std::vector<Moment> _bases;
+    int _livesBought = 0;
+    int _giftDay = 0;
+    bool _isRowAhead = false;
+    std::optional<Unproven> _unproven;
+};
+
+} // namespace Tolva::Abuse
