@@ -159,12 +159,6 @@ void Auditor::AfterFrame() {
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
     for (const std::string& transaction : std::exchange(_finished, {})) TakeFinished(transaction);
-    if (_model.IsRowAhead() && PlayerPlace::IsPastTitle()) {
-        throw Fault(
-            Format("past the title, the device holds the server's level and jewels beside older "
-                   "items: {0}",
-                   _now.holdings.ToString()));
-    }
     if (_isSyncAwaited && PlayerPlace::IsPastTitle()) {
         _isSyncAwaited = false;
         CheckAgreement();
@@ -246,8 +240,18 @@ void Auditor::TakeFinished(const std::string& transaction) {
 }
 
 bool Auditor::TakeServerRecord() {
-    // Under the title the login brings the row, and its pull the items.
-    if (!_model.TakeServerRecord(_before.holdings, _now.holdings, !PlayerPlace::IsPastTitle())) return false;
+    // The server carries no lives. Those that change in the same frame, as a life is spent on a level that
+    // starts while the record comes, must be explained by the frame's other reasons.
+    Holdings before = _before.holdings;
+    if (before.lives != _now.holdings.lives) {
+        _before.holdings = _now.holdings;
+        _before.holdings.lives = before.lives;
+        const bool areLivesExplained = Explain();
+        _before.holdings = before;
+        if (!areLivesExplained) return false;
+        before.lives = _now.holdings.lives;
+    }
+    if (!_model.TakeServerRecord(before, _now.holdings)) return false;
     ++tally["server records taken after a restart"];
     return true;
 }

@@ -72,8 +72,6 @@ bool ResumeModel::Resume(const Holdings& held) {
             "the game started again with {0}, which it has not held since its last save, {1}",
             resumed.ToString(), _resumable.front().held.ToString()));
     }
-    // A row that the title's login brought beside older items may not have reached the disk.
-    _isRowAhead = false;
     Base(std::move(_bases));
     return true;
 }
@@ -94,15 +92,15 @@ void ResumeModel::ClaimedGift(int day) {
     _giftDay = day;
 }
 
-bool ResumeModel::TakeServerRecord(const Holdings& before, const Holdings& held, bool mayItemsLag) {
+bool ResumeModel::TakeServerRecord(const Holdings& before, const Holdings& held) {
     const auto isWhole = [&](const Moment& moment) {
         return held.level == moment.held.level && held.jewels == moment.held.jewels &&
                held.items == moment.held.items;
     };
     const auto isRecord = [&](const Moment& moment) {
         if (held.level != moment.held.level || held.jewels != moment.held.jewels) return false;
-        // The items may lag behind the row, as under the title, whose pull brings them after its login
-        // brought the row.
+        // The items may still be those of before, so that a mix of the two is told apart from a change
+        // that has no reason at all.
         for (std::size_t i = 0; i < held.items.size(); ++i) {
             if (held.items[i] != moment.held.items[i] && held.items[i] != before.items[i]) return false;
         }
@@ -142,16 +140,9 @@ bool ResumeModel::TakeServerRecord(const Holdings& before, const Holdings& held,
                              held.ToString(), earliestGift.giftDay, _giftDay));
     }
     if (std::ranges::none_of(records, isWhole)) {
-        // Anywhere else the next push would tell the server of that mix.
-        if (!mayItemsLag) {
-            throw Fault(
-                Platform::Format("the device has taken the server's level and jewels beside older items: "
-                                 "{0}",
-                                 held.ToString()));
-        }
-        _isRowAhead = true;
-    } else {
-        _isRowAhead = false;
+        // The next push would tell the server of that mix.
+        throw Fault(Platform::Format(
+            "the device has taken the server's level and jewels beside older items: {0}", held.ToString()));
     }
     // The lives stay those of the device, but the gift's jewels are there now.
     const int livesBought = _livesBought;

@@ -33,12 +33,10 @@ public:
     /// read again. Throws `Fault` when it holds what it has not held since its save was last on disk.
     bool Resume(const Holdings& held);
     /// Whether the change from `before` to `held` is that of a server's record that the device may hold
-    /// after the last restart; takes it when it is. With `mayItemsLag`, as under the title, whose login
-    /// brings the row and whose pull the items, the items may still be those of before. Throws `Fault`
-    /// when the record holds jewels spent on lives, or the shop's gift, that the device knows nothing of.
-    bool TakeServerRecord(const Holdings& before, const Holdings& held, bool mayItemsLag);
-    /// The device holds the server's row beside the items that it held before.
-    bool IsRowAhead() const { return _isRowAhead; }
+    /// after the last restart; takes it when it is. Throws `Fault` when the record holds jewels spent on
+    /// lives, or the shop's gift, that the device knows nothing of, or when the device holds its row beside
+    /// the items that it held before: a row comes only with its items.
+    bool TakeServerRecord(const Holdings& before, const Holdings& held);
     /// After every frame: what the device holds now, the states that the pushes taken by the server in
     /// it showed, and whether its save is on disk.
     void Remember(const Holdings& held, const std::vector<Holdings>& pushed, bool isOnDisk);
@@ -117,7 +115,6 @@ private:
     std::vector<Moment> _bases;
     int _livesBought = 0;
     int _giftDay = 0;
-    bool _isRowAhead = false;
     std::optional<Unproven> _unproven;
 };
 

@@ -18,6 +18,7 @@
 #include "framework/Global.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/storage/Preferences.h"
 
 namespace Tolva::Abuse {
 namespace {
@@ -155,6 +156,9 @@ private:
         if (_dice.OneIn(4)) return;
         const int level = _dice.Range(1, Global::GameDataMgr().MAX_LEVEL() + 1);
         Carry({"until page LobbyPage", fmt::format("level {}", level)});
+        // The auditor takes what it first sees to be on disk. Offline, the level's push fails at once and
+        // no frame has run to commit its save.
+        if (!Runtime::Get<Platform::Preferences>().IsOnDisk()) Do("frames 1");
     }
 
     /// Whatever has happened, touches alone must lead to a move that the board takes, or to the game's end.
