@@ -107,7 +107,8 @@ TEST_F(PlayerRecordsTest, AnUnreadableAccountAppliesNothingAndLeavesAPlayableOne
     Names entries{"", "abcde", "abc!efgh", "AAAAAAAAAAAAAAAAAAAAAA=="};
     for (const char* json :
          {"[1]", R"({"_level":9,"_jewel")", R"({"_level":9,"_jewel":"many"})",
-          R"({"_level":9,"_jewel":1e99})", R"({"_level":9,"userItems":[{"item_id":101},7]})"}) {
+          R"({"_level":9,"_jewel":1e99})", R"({"_level":9,"userItems":[{"item_id":101},7]})",
+          R"({"_level":0,"_jewel":9})", R"({"_level":-2147483648,"_jewel":9})"}) {
         entries.push_back(SecurityAsist::EncryptString(json));
     }
     for (const std::string& entry : entries) {

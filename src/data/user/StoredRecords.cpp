@@ -68,11 +68,22 @@ std::string StoredForm<Stored>::Write(const Stored& record) {
     return Platform::WriteJson(JsonRecord::ToJson(record));
 }
 
+/// What the fields' types cannot say. Levels count from 1, as the server's rows do: an account at level 0
+/// or below would leave the player with no level to start.
+static bool IsSound(const StoredAccount& record) {
+    return record.user.level >= 1;
+}
+
+static bool IsSound(const auto& /*record*/) {
+    return true;
+}
+
 template <class Stored>
 bool StoredForm<Stored>::Read(std::string_view json, Stored& record) {
     Platform::Result<Stored> parsed = JsonRecord::Parse(json, record);
-    if (parsed) record = std::move(*parsed);
-    return static_cast<bool>(parsed);
+    if (!parsed || !IsSound(*parsed)) return false;
+    record = std::move(*parsed);
+    return true;
 }
 
 template struct StoredForm<StoredAccount>;
