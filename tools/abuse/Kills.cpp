@@ -14,6 +14,7 @@
 #include "abuse/Holdings.h"
 #include "common/TempFolder.h"
 #include "data/tables/GameDataManager.h"
+#include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
@@ -148,15 +149,14 @@ Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFold
     }
     LeaveUnfinished(saves, productId);
 
-    const std::filesystem::path obstacle = saves.Path() / "preferences.json.new";
     RunUntilKilled([&] {
-        std::filesystem::create_directory(obstacle);
+        Drive::SetSavesFailing(saves.Path(), true);
         Shopper shopper(options);
         shopper.GoToLobby();
         shopper.Prepare(true)();
         const auto settle = [&] { shopper.Settle(); };
         const Nanoseconds length = Measure(settle);
-        std::filesystem::remove(obstacle);
+        Drive::SetSavesFailing(saves.Path(), false);
         // Saving and the store's confirmations sync files, which the blocked settle never does: the kill
         // is spread wider, so that it also strikes once they are done.
         DieDuring(settle, length * 10, dice);
@@ -164,7 +164,7 @@ Tally KillWhileConfirmingTwo(const Drive::DriverOptions& options, const TempFold
     const bool wasOpen = ReadStoreBooks(saves).isOneOpen;
     const bool wereSaved =
         !Platform::Preferences(saves.Path()).GetString("tolva_lastGrantedPurchase").empty();
-    std::filesystem::remove(obstacle);
+    Drive::SetSavesFailing(saves.Path(), false);
 
     const int payments = ReadStoreBooks(saves).payments;
     Holdings held;
