@@ -146,7 +146,13 @@ void Auditor::AfterFrame() {
     }
     _reasons.clear();
     ReadEvents();
-    if (_model.Resume(_now.holdings)) ReadLives();
+    if (_model.Resume(_now.holdings)) {
+        _before.holdings = _now.holdings;
+        ReadLives();
+    } else if (_areLivesStale && !Platform::Runtime::Current().IsPaused()) {
+        _before.holdings.lives = _now.holdings.lives;
+        ReadLives();
+    }
     if (HasFingerLifted()) AddTouchReasons();
     AddLevelReasons();
     AddRecharge();
@@ -195,7 +201,7 @@ void Auditor::Restarted() {
 void Auditor::ReadLives() {
     // What the lives were at that moment is not known, nor when the stored period began: from here on
     // they are audited again, from what the lives view shows.
-    _before.holdings = _now.holdings;
+    _areLivesStale = Platform::Runtime::Current().IsPaused();
     const std::string left = Global::UserMgr().GetChargingLeftTime();
     const auto minutes = Platform::ParseInt(left.substr(0, left.find(':')));
     const auto seconds = Platform::ParseInt(left.substr(left.find(':') + 1));

@@ -100,6 +100,9 @@ private:
     void AddRecharge();
     /// After a restart, reads again what the model cannot tell: the lives' period.
     void ReadLives();
+    /// Lives read while the game stood paused, before it had run a frame since its restart: it catches up
+    /// the lives of a long absence only once it runs, so they are read again then.
+    bool _areLivesStale = false;
     void AddGrantsAgain();
     /// The store has heard that the game is done with a purchase.
     void TakeFinished(const std::string& transaction);
