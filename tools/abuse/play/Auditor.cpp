@@ -238,7 +238,7 @@ void Auditor::TakeFinished(const std::string& transaction) {
         if (const auto other = std::ranges::find_if(_unfinished, isMistaken); other != _unfinished.end()) {
             other->second.isGrantedAgain = false;
             other->second.mayComeAgain = true;
-            _model.Mistaken(other->first);
+            _model.Mistaken(other->first, transaction);
         }
     }
     _unfinished.erase(finished);

@@ -36,8 +36,26 @@ bool ResumeModel::SurelyLacks(const std::string& transaction) const {
 }
 
 void ResumeModel::GrantedAgain(const std::string& transaction) {
+    _grantedAgainAfter[transaction] = _lastVersion;
     _goods.insert(transaction);
     std::erase_if(_bases, [&](const Moment& base) { return !Lacks(base, transaction); });
+}
+
+void ResumeModel::Mistaken(const std::string& mistaken, const std::string& actual) {
+    _goods.erase(mistaken);
+    _goods.insert(actual);
+    const auto since = _grantedAgainAfter.find(mistaken);
+    if (since == _grantedAgainAfter.end()) return;
+    const auto correct = [&](Moment& moment) {
+        if (moment.version <= since->second || !moment.goods.erase(mistaken)) return;
+        moment.goods.insert(actual);
+    };
+    std::ranges::for_each(_history, correct);
+    std::ranges::for_each(_sinceSaved, correct);
+    std::ranges::for_each(_pushed, correct);
+    std::ranges::for_each(_resumable, correct);
+    std::ranges::for_each(_bases, correct);
+    _grantedAgainAfter.erase(since);
 }
 
 ResumeModel::Moment ResumeModel::Now(const Holdings& held) const {

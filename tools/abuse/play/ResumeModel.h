@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,8 +53,9 @@ public:
     /// The goods of `transaction` have come again after the restart: the game resumed from a moment that
     /// lacked them.
     void GrantedAgain(const std::string& transaction);
-    /// Goods thought to be those of `transaction` were another purchase's.
-    void Mistaken(const std::string& transaction) { _goods.erase(transaction); }
+    /// Goods thought to be those of `mistaken`, come again since the last restart, were those of `actual`:
+    /// so they are in every moment remembered since they came.
+    void Mistaken(const std::string& mistaken, const std::string& actual);
 
     /// Lives have been bought for jewels.
     void BoughtLives() { ++_livesBought; }
@@ -105,6 +107,8 @@ private:
     std::deque<Moment> _pushed;
     /// The version of the device's state now.
     std::int64_t _version = 0;
+    /// The version of the moment before each purchase's goods came again, by transaction.
+    std::map<std::string, std::int64_t> _grantedAgainAfter;
     std::int64_t _lastVersion = 0;
     /// The latest states of the device, oldest first, whatever the saves did: a push may be built long
     /// before it reaches the server, and what it carries is judged by the state that it shows.
