@@ -252,6 +252,29 @@ TEST_F(HudTest, ABoosterBoughtReachesTheBarWhenItsPushIsRefusedOrWaitsForAFullDi
     }
 }
 
+TEST_F(HudTest, ARefusalAfterARoadToTheTitleWhoseLoginFailedStartsARoadOfItsOwn) {
+    UseServer();
+    RestartToLobby();
+    server.faults = {{PushRoute, WireReply::Http(401, "{}")}, {LoginRoute, WireReply::Http(500, "{}")}};
+    Global::RequestSyncPost();
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    AnswerNotice();
+    game->UntilPage("LobbyPage");
+
+    // The login has failed, so the old token goes on being refused, now in a level.
+    SetCount(Hammer, 0);
+    Do("start");
+    Press(Hud, "Hammer/Plus");
+    Press(Buy, "Buy");
+    game->Until([this] { return !Shows(Buy); }, "the popup to close");
+    EXPECT_EQ(TextOf(Hud, "Items/Bar/Hammer/Amount/Count"), "3");
+    EXPECT_FALSE(ShowsNotice("string_auth_dec")) << "not while the level is in play";
+    server.faults.erase(LoginRoute);
+    OpenGiveup();
+    Press(Giveup, "Quit");
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the second road's notice");
+}
+
 TEST_F(HudTest, ThePackPopupSellsWithoutWaitingOrFallsBackToTheOrdinaryOne) {
     StartWith({{Row, 0}});
     auto* pack = Global::WidgetMgr().CreateWidget<ItemPackBuyPopupWidget>("Popup/ItemPackBuyPopupWidget");

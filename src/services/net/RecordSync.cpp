@@ -125,7 +125,13 @@ void RecordSync::Login(OnNetResultDelegate result, bool showLoading) {
     login.deviceType = Global::GetDeviceType();
     login.deviceId = *deviceId;
     login.adId = Global::UserMgr().TryGetAdsID();
-    Request<LoginResponseProtocol>({login, HttpMethod::Post}, showLoading, std::move(result),
+    // Once the login is answered, whatever the answer, every request sent before it has been: a 401 from
+    // then on starts a road of its own, even where this login failed and left the old token.
+    const auto answered = [this, result = std::move(result)](eStatusCode status) {
+        if (_titleRoad == TitleRoad::Taken) _titleRoad = TitleRoad::None;
+        result(status);
+    };
+    Request<LoginResponseProtocol>({login, HttpMethod::Post}, showLoading, {Global::NetMgr(), answered},
                                    [this](const LoginResponseProtocol& reply) { OnLoginResult(reply); });
 }
 
@@ -215,8 +221,6 @@ void RecordSync::OnLoginResult(const LoginResponseProtocol& reply) {
     auto& user = Global::UserMgr();
     const bool isNewUser = reply.me.created == reply.me.updated;
     const bool isFirstMeeting = isNewUser || !user.TryGetUserID();
-    // The token is new: a 401 from now on starts a road of its own.
-    _titleRoad = TitleRoad::None;
 
     user.NeedSync = isFirstMeeting && !user.NeedSyncPost();
     if (user.NeedSyncPost()) {

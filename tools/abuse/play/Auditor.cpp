@@ -15,6 +15,7 @@
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/hud/IngameItemSlot.h"
 #include "presentation/hud/UIItems.h"
+#include "services/net/NetManager.h"
 #include "ui/PlayerPlace.h"
 #include "ui/controls/LocalizationText.h"
 
@@ -345,6 +347,15 @@ void Auditor::CheckAgreement() {
 }
 
 void Auditor::CheckRefusal() {
+    // The title asks for a login as it opens, and may leave for the lobby in the same frame when the
+    // login fails at once. Once nothing waits for the server, the login has been answered.
+    const auto& pages = Global::PageMgr();
+    if (pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME)
+        _isTitleLoginAsked = true;
+    if (_isTitleLoginAsked && !Global::NetMgr().IsNetAction()) {
+        _isTitleLoginAsked = false;
+        _server.LoginAnswered();
+    }
     if (!_now.showsRefusal || _before.showsRefusal) return;
     ++tally["notices of a refused session"];
     // The player keeps what was paid for the level, and sees its results through.

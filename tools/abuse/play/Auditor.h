@@ -103,6 +103,8 @@ private:
     /// Lives read while the game stood paused, before it had run a frame since its restart: it catches up
     /// the lives of a long absence only once it runs, so they are read again then.
     bool _areLivesStale = false;
+    /// The title has asked for its login, which has yet to be answered.
+    bool _isTitleLoginAsked = false;
     void AddGrantsAgain();
     /// The store has heard that the game is done with a purchase.
     void TakeFinished(const std::string& transaction);

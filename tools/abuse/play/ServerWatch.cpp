@@ -91,9 +91,10 @@ void ServerWatch::Attach() {
             ++_tally["server answers 401"];
             if (!_hasNoticeSinceLogin) _isNoticeDue = true;
         }
-        if (IsLogin(transfer.request) && transfer.response.status == Ok) {
+        // Whatever its answer, every request sent before the login has been answered by then.
+        if (IsLogin(transfer.request)) {
             _hasNoticeSinceLogin = false;
-            if (IsNewPlayer(transfer.response)) _isNoticeDue = true;
+            if (transfer.response.status == Ok && IsNewPlayer(transfer.response)) _isNoticeDue = true;
         }
         if (!IsPush(transfer.request)) return;
         if (transfer.response.status != Ok) return;

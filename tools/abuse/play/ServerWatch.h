@@ -43,6 +43,9 @@ public:
     /// notice: a refusal, or a login that found the player new, must have called for it since the login
     /// that followed the last.
     void NoticeOpened();
+    /// The title's login has been answered, though perhaps not by the server: offline, or timed out. The
+    /// road to the title is over, and a refusal from then on calls for a notice of its own.
+    void LoginAnswered() { _hasNoticeSinceLogin = false; }
 
 private:
     void Heard(const Platform::Json& push);
