@@ -350,8 +350,10 @@ void Auditor::CheckRefusal() {
     // The title asks for a login as it opens, and may leave for the lobby in the same frame when the
     // login fails at once. Once nothing waits for the server, the login has been answered.
     const auto& pages = Global::PageMgr();
-    if (pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME)
+    if (pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME && !_isTitleLoginAsked) {
         _isTitleLoginAsked = true;
+        _server.TitleLoginAsked();
+    }
     if (_isTitleLoginAsked && !Global::NetMgr().IsNetAction()) {
         _isTitleLoginAsked = false;
         _server.LoginAnswered();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "abuse/Fault.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
@@ -82,6 +84,8 @@ void ServerWatch::Attach() {
     // A restart drops the road to the title that was waiting.
     _isNoticeDue = false;
     _hasNoticeSinceLogin = false;
+    _isLoginAwaited = false;
+    _mayNoticeBeDue = false;
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
     _server->onPush = [this](const Json& push) { Heard(push); };
@@ -90,10 +94,14 @@ void ServerWatch::Attach() {
         if (transfer.response.status == Unauthorized) {
             ++_tally["server answers 401"];
             if (!_hasNoticeSinceLogin) _isNoticeDue = true;
+            if (_isLoginAwaited) _mayNoticeBeDue = true;
         }
         // Whatever its answer, every request sent before the login has been answered by then.
         if (IsLogin(transfer.request)) {
+            // The server answers one request at a time, so the refusals before this belong to the old road.
             _hasNoticeSinceLogin = false;
+            _isLoginAwaited = false;
+            _mayNoticeBeDue = false;
             if (transfer.response.status == Ok && IsNewPlayer(transfer.response)) _isNoticeDue = true;
         }
         if (!IsPush(transfer.request)) return;
@@ -111,6 +119,12 @@ void ServerWatch::Check() {
                            (_server && _server->answerDelay > 0);
     if (isStalled) _lastStall = Platform::TheClock().Time();
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
+}
+
+void ServerWatch::LoginAnswered() {
+    _hasNoticeSinceLogin = false;
+    _isLoginAwaited = false;
+    if (std::exchange(_mayNoticeBeDue, false)) _isNoticeDue = true;
 }
 
 void ServerWatch::NoticeOpened() {

@@ -43,9 +43,12 @@ public:
     /// notice: a refusal, or a login that found the player new, must have called for it since the login
     /// that followed the last.
     void NoticeOpened();
+    /// The title has asked for its login.
+    void TitleLoginAsked() { _isLoginAwaited = true; }
     /// The title's login has been answered, though perhaps not by the server: offline, or timed out. The
-    /// road to the title is over, and a refusal from then on calls for a notice of its own.
-    void LoginAnswered() { _hasNoticeSinceLogin = false; }
+    /// road to the title is over, and a refusal from then on calls for a notice of its own. One that came
+    /// while the login was awaited may have come before its answer or after it, and so may call for one.
+    void LoginAnswered();
 
 private:
     void Heard(const Platform::Json& push);
@@ -65,6 +68,10 @@ private:
     bool _isNoticeDue = false;
     /// A notice has come since the last login, so that refusals meanwhile belong to its road.
     bool _hasNoticeSinceLogin = false;
+    /// The title's login has been asked for and not yet answered, as far as can be seen.
+    bool _isLoginAwaited = false;
+    /// A refusal came while that login was awaited.
+    bool _mayNoticeBeDue = false;
 };
 
 } // namespace Tolva::Abuse
