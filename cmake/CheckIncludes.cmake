@@ -4,7 +4,9 @@
 # - outside the app and the two places that choose a back end, nothing includes platform/sdl or
 #   platform/standin;
 # - everything src includes is in src, so the game needs neither the tools nor the tests;
-# - framework/Global.h includes no manager.
+# - framework/Global.h includes no manager;
+# - the server's client and the store include nothing of the screens: they learn where the player is
+#   from the framework.
 # Prints every include that points the wrong way, and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 
@@ -48,6 +50,9 @@ foreach(file IN LISTS sources)
         if(included MATCHES "^platform/(sdl|standin)/" AND NOT file MATCHES "^src/(app|platform/sdl|platform/standin)/"
            AND NOT file MATCHES "^(tools|tests)/" AND NOT file IN_LIST choosers)
             refuse(${file} ${included} "only the app chooses a back end")
+        endif()
+        if(file MATCHES "^src/services/(net|store)/" AND included MATCHES "^ui/")
+            refuse(${file} ${included} "the client and the store include nothing of the screens")
         endif()
         if(file STREQUAL "src/framework/Global.h" AND included MATCHES "Manager\\.h$")
             refuse(${file} ${included} "Global.h includes no manager")

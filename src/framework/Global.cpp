@@ -4,7 +4,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "data/user/UserManager.h"
 #include "framework/bus/BroadcastManager.h"
 #include "framework/page/PageManager.h"
 #include "framework/util/StringUtil.h"
@@ -162,12 +161,7 @@ void Global::CheckInternetReachability() {
     MeasureReachability();
     if (wasConnected || !_isConnected) return;
 
-    // The connection has come back. A pending push stays marked until the server acknowledges it.
-    if (UserMgr().ProtocolToken.empty()) {
-        RequestLogin({*this, &Global::LoginCallback}, false);
-    } else if (UserMgr().NeedSyncPost()) {
-        RequestSyncPost();
-    }
+    ConnectionReturned();
 }
 
 void Global::AndroidBackKey() const {

@@ -94,6 +94,8 @@ public:
     /// Pushes the player's record; follows every grant and spend.
     static void RequestSyncPost(OnNetResultDelegate result = {});
     static void RequestIAP(const std::string& productID, OnNetResultDelegate result);
+    /// The connection has come back: logs in again when no token is held, else pushes what waits.
+    static void ConnectionReturned();
     /// The result of the login made when the connection comes back.
     static void LoginCallback(eStatusCode statusCode);
     static std::string GetDeviceType();

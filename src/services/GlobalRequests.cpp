@@ -30,6 +30,10 @@ void Global::RequestSyncPost(OnNetResultDelegate result) {
     NetMgr().Sync.Push(std::move(result));
 }
 
+void Global::ConnectionReturned() {
+    NetMgr().Sync.OnConnectionReturned();
+}
+
 void Global::LoginCallback(eStatusCode statusCode) {
     NetMgr().Sync.OnReconnectLogin(statusCode);
 }

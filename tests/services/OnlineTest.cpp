@@ -19,7 +19,21 @@ TestGameServer::TestGameServer()
           {"sum_price", 0},
           {"created", "day 1"},
           {"updated", "day 1"}}) {
-    answer = [this](const WireRequest& request) { return Answer(request); };
+    answer = [this](const WireRequest& request) {
+        WireReply reply = Answer(request);
+        const bool isAnswer = reply.bytes.starts_with("HTTP/1.1 ");
+        if (isAnswer) answered.emplace_back(BearerOf(request), std::stoi(reply.bytes.substr(9, 3)));
+        return reply;
+    };
+}
+
+bool TestGameServer::WasARefusedTokenSent() const {
+    std::vector<std::string> refused;
+    for (const auto& [bearer, status] : answered) {
+        if (!bearer.empty() && std::ranges::find(refused, bearer) != refused.end()) return true;
+        if (status == 401) refused.push_back(bearer);
+    }
+    return false;
 }
 
 void TestGameServer::Remember(int level, int jewels, const Json& items) {
@@ -33,14 +47,22 @@ std::vector<std::string> TestGameServer::TakeRoutes() {
     return routes;
 }
 
+std::string TestGameServer::BearerOf(const WireRequest& request) {
+    const std::string_view field = "\r\nAuthorization: Bearer ";
+    const size_t start = request.head.find(field);
+    if (start == std::string::npos) return {};
+    const size_t from = start + field.size();
+    return request.head.substr(from, request.head.find("\r\n", from) - from);
+}
+
 WireReply TestGameServer::Answer(const WireRequest& request) {
     const std::string route = request.Route();
     if (faults.contains(route)) return faults.at(route);
     if (route == LoginRoute) {
-        return WireReply::Http(200, Json{{"me", me}, {"token", "t0ken"}, {"setting", setting}}.dump());
+        token = ++_logins == 1 ? "t0ken" : "t0ken" + std::to_string(_logins);
+        return WireReply::Http(200, Json{{"me", me}, {"token", token}, {"setting", setting}}.dump());
     }
-    if (request.head.find("Authorization: Bearer t0ken\r\n") == std::string::npos)
-        return WireReply::Http(401, "{}");
+    if (token.empty() || BearerOf(request) != token) return WireReply::Http(401, "{}");
     if (route == PullRoute) return WireReply::Http(200, Json{{"me", me}, {"userItems", userItems}}.dump());
 
     const Json push = Json::parse(request.body);

@@ -23,10 +23,21 @@ public:
     void Remember(int level, int jewels, const Json& items = Json::array());
     /// The routes asked for since the last call.
     std::vector<std::string> TakeRoutes();
+    /// Forgets the token of the last login, as a session that has expired: until the next login every
+    /// sync is answered 401.
+    void Expire() { token.clear(); }
+    /// The bearer token that a request carried, empty for none.
+    static std::string BearerOf(const WireRequest& request);
+    /// Whether a request carried a token that an earlier answer had refused with a 401.
+    bool WasARefusedTokenSent() const;
 
     Json me;
     Json userItems = Json::array();
     Json setting = Json::object();
+    /// The token of the last login: "t0ken", then "t0ken2", "t0ken3"...; empty once expired.
+    std::string token;
+    /// The token that each answered request carried and its answer's status, in the order answered.
+    std::vector<std::pair<std::string, int>> answered;
     /// Routes that get this reply and have no effect.
     std::map<std::string, WireReply> faults;
 
@@ -34,6 +45,7 @@ private:
     WireReply Answer(const WireRequest& request);
 
     size_t _routesTaken = 0;
+    int _logins = 0;
 };
 
 /// The real game with its stand-ins, or with `server` once `UseServer` has been called.

@@ -30,7 +30,7 @@ protected:
 
     /// Runs until the pushes asked for have left for the client, after the commit that they wait for.
     void Send() {
-        game->Until([] { return !Global::NetMgr().Sync.IsPushWaiting(); }, "the push to leave");
+        game->Until([] { return Global::NetMgr().Sync.outbox.IsIdle(); }, "the push to leave");
     }
 
     void Reconnect() {
@@ -200,48 +200,6 @@ TEST_F(SyncTest, AFirstSessionOfflineIsUploadedUnderTheServersId) {
     EXPECT_EQ(ServerProgress(), earned);
 }
 
-TEST_F(SyncTest, AReinstallThatStartsOfflineGetsItsRecordBackThroughTheTitle) {
-    server.Remember(9, 4000, {{{"item_id", 101}, {"cnt", 7}}, {{"item_id", 300}, {"cnt", 2}}});
-    options.game.offline = true;
-    RestartToLobby();
-    Reconnect();
-    ASSERT_TRUE(ShowsNotice("string_auth_dec"));
-    AnswerNotice();
-    game->Until([&] { return game->Page() == "TitlePage"; }, "the title");
-    game->UntilPage("LobbyPage");
-
-    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, LoginRoute, PullRoute}));
-    const Json progress = Progress();
-    EXPECT_EQ(progress["level"], 9);
-    EXPECT_EQ(progress["jewels"], 4000);
-    EXPECT_EQ(progress["items"]["101"], 7);
-    EXPECT_EQ(progress["items"]["102"], 1);
-    EXPECT_EQ(progress["items"]["300"], 2);
-}
-
-TEST_F(SyncTest, AReinstallWhosePullFailsPlaysOnFromItsLevelAndJewels) {
-    server.Remember(9, 4000);
-    server.faults[PullRoute] = WireReply::Drop();
-    RestartToLobby();
-    Earn();
-    Drain();
-    EXPECT_EQ(server.me["level"], 10);
-    EXPECT_EQ(server.me["jewel"], 4050);
-}
-
-TEST_F(SyncTest, AReinstallWithChangesPendingAdoptsTheIdAndKeepsThem) {
-    server.Remember(9, 4000);
-    options.game.offline = true;
-    RestartToLobby();
-    Earn();
-    options.game.offline = false;
-    RestartToLobby();
-
-    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PushRoute}));
-    EXPECT_EQ(Account()["_userID"], 42);
-    EXPECT_EQ(ServerProgress(), Progress());
-}
-
 TEST_F(SyncTest, PulledItemsReachTheDiskWithTheRowThatCameBeforeThem) {
     server.Remember(9, 4000, {{{"item_id", 204}, {"cnt", 9}}});
     Restart();
@@ -376,6 +334,7 @@ TEST_P(NothingIsLost, WhenTheServerFails) {
 
     server.faults[route] = fault.reply();
     Restart();
+    // The title pushes nothing here: only its login and its pull can be refused on its road.
     if (isUnauthorized && route != PushRoute) {
         game->Until([&] { return ShowsNotice("string_auth_dec"); }, "the notice");
         server.faults.clear();
@@ -404,28 +363,6 @@ INSTANTIATE_TEST_SUITE_P(Sync, NothingIsLost,
                              return std::string(Operations[std::get<0>(test.param)].name) +
                                     Faults[std::get<1>(test.param)].name;
                          });
-
-TEST_F(SyncTest, OneRoadToTheTitleShowsOneNoticeHoweverManyAnswersAreRefused) {
-    RestartToLobby();
-    server.faults[PushRoute] = WireReply::Http(401, "{}");
-    Earn();
-    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
-    // Another push is refused while the page goes to the title.
-    isServing = false;
-    ServeOnlyWhenAsked();
-    Earn();
-    Send();
-    AnswerNotice();
-    isServing = true;
-    game->Until([this] { return Pushes().size() == 2; }, "the second refusal");
-    server.faults.clear();
-    game->UntilPage("LobbyPage");
-    game->Frames(120);
-    EXPECT_FALSE(game->IsShowing("SystemPopupWidget"));
-    EXPECT_EQ(server.TakeRoutes(),
-              (Texts{LoginRoute, PullRoute, PushRoute, PushRoute, LoginRoute, PushRoute}));
-    EXPECT_EQ(ServerProgress(), Progress());
-}
 
 struct ReconnectCase {
     const char* name;

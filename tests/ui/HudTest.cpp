@@ -252,7 +252,7 @@ TEST_F(HudTest, ABoosterBoughtReachesTheBarWhenItsPushIsRefusedOrWaitsForAFullDi
     }
 }
 
-TEST_F(HudTest, ARefusalAfterARoadToTheTitleWhoseLoginFailedStartsARoadOfItsOwn) {
+TEST_F(HudTest, AfterARefusalWhoseTitleLoginFailedABoosterWaitsForTheNextLoginWithoutASecondNotice) {
     UseServer();
     RestartToLobby();
     server.faults = {{PushRoute, WireReply::Http(401, "{}")}, {LoginRoute, WireReply::Http(500, "{}")}};
@@ -260,19 +260,31 @@ TEST_F(HudTest, ARefusalAfterARoadToTheTitleWhoseLoginFailedStartsARoadOfItsOwn)
     game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
     AnswerNotice();
     game->UntilPage("LobbyPage");
+    server.faults.clear();
+    server.TakeRoutes();
 
-    // The login has failed, so the old token goes on being refused, now in a level.
+    // The refused token is gone, so a booster bought in a level waits as one bought offline.
     SetCount(Hammer, 0);
     Do("start");
     Press(Hud, "Hammer/Plus");
     Press(Buy, "Buy");
     game->Until([this] { return !Shows(Buy); }, "the popup to close");
     EXPECT_EQ(TextOf(Hud, "Items/Bar/Hammer/Amount/Count"), "3");
-    EXPECT_FALSE(ShowsNotice("string_auth_dec")) << "not while the level is in play";
-    server.faults.erase(LoginRoute);
     OpenGiveup();
     Press(Giveup, "Quit");
-    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the second road's notice");
+    game->UntilPage("LobbyPage");
+    game->Frames(60);
+    EXPECT_FALSE(game->IsShowing("SystemPopupWidget"));
+    EXPECT_TRUE(server.TakeRoutes().empty());
+
+    // The login made when the connection returns brings a token, and the booster reaches the server.
+    Do("net none");
+    game->Frames();
+    Do("net lan");
+    Drain();
+    EXPECT_EQ(server.TakeRoutes(), (std::vector<std::string>{LoginRoute, PushRoute}));
+    EXPECT_FALSE(game->IsShowing("SystemPopupWidget"));
+    EXPECT_EQ(ServerProgress(), Progress());
 }
 
 TEST_F(HudTest, ThePackPopupSellsWithoutWaitingOrFallsBackToTheOrdinaryOne) {

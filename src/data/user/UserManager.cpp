@@ -181,10 +181,12 @@ void UserManager::InitializeNeedSyncPost() {
     _records->account.SetNeedSyncPost(false);
 }
 
-bool UserManager::SaveAccount() {
-    if (!_records || !_records->account.IsValueChange()) return false;
-    _records->account.SaveImmediately();
-    return true;
+bool UserManager::HasUnsavedAccount() const {
+    return _records && _records->account.IsValueChange();
+}
+
+void UserManager::SaveAccount() {
+    if (_records) _records->account.SaveImmediately();
 }
 
 void UserManager::UpdateSyncUserID(const UserData& data) {
@@ -207,6 +209,14 @@ void UserManager::UpdateSyncUserContentsData(std::span<const UserItemData> userI
     // Saved at once, as the user row before it: a kill must not leave the server's row beside the items
     // that it replaced.
     _records->account.SaveImmediately();
+}
+
+bool UserManager::TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems) {
+    if (data.id == 0) return false;
+    RemoveSentLogs(LogsEnd());
+    UpdateSyncUserContentsData(userItems);
+    UpdateSyncUserData(data);
+    return true;
 }
 
 void UserManager::SyncUserItems(const std::deque<UserItemData>& items) {

@@ -131,9 +131,11 @@ public:
     void MarkNeedSyncPost();
     /// Clears it; written at the next save.
     void InitializeNeedSyncPost();
-    /// Writes the account into the store if it has changed since it was last written. True when it had,
-    /// and so is not on disk before the next commit.
-    bool SaveAccount();
+    /// The account has changed since it was last written into the store, and so is not on disk before the
+    /// commit that follows its next save.
+    bool HasUnsavedAccount() const;
+    /// Writes the account into the store.
+    void SaveAccount();
     void InitializeNeedSync() { NeedSync = false; }
     void AddItemLogData(ItemLogData entry) { ItemLogDatas.push_back(std::move(entry)); }
     void AddJewelLogData(JewelLogData entry) { JewelLogDatas.push_back(std::move(entry)); }
@@ -156,6 +158,11 @@ public:
     void UpdateSyncUserData(const UserData& data);
     /// Merges the server's item rows into the list, and saves the account at once.
     void UpdateSyncUserContentsData(std::span<const UserItemData> userItems);
+    /// Takes the server's account whole, in place of what was played here: its user row and its items,
+    /// with both change logs emptied, since they tell of changes to a state that has given way. Saved at
+    /// once, so that the row and the items reach the disk in one commit. False, and nothing changes, for
+    /// a row without an id.
+    bool TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems);
 
     // Copies of the working state into the account. Offline, items and user fields set `NeedSyncPost`.
     /// Written at the next save; the others save at once.

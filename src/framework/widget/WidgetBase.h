@@ -17,6 +17,16 @@ namespace Tolva::Widget {
 /// The views of the loading overlay.
 enum class eLoadingType { SPLASH_TO_LOGIN = 0, LOGIN_TO_LOBBY = 1, MOVE_STAGE = 2, COMMON = 3 };
 
+/// What a shown widget keeps for the player that leaving for the title would take away.
+enum class eWidgetHold {
+    NONE = 0,
+    /// A level that a life has been paid for, or its results: the start popup waiting for its
+    /// interstitial, the clear popup and what it leads to.
+    LEVEL = 1,
+    /// A button that grants what was earned or paid: the claim of a gift or of a purchase.
+    GRANT = 2,
+};
+
 /// Reads a template's choice of sound, given by its member name.
 void ReadSfxType(const Fields& fields, std::string_view key, eUIModuleSfxType& target);
 
@@ -49,6 +59,8 @@ public:
     int SortingOrder() const;
     /// Whether showing it is a step of the flow history.
     virtual bool IsFlow() const { return false; }
+    /// What it keeps for the player now; asked of shown widgets only.
+    virtual eWidgetHold Holds() const { return eWidgetHold::NONE; }
     eBroadcastHandlerType GetHandlerType() const final { return eBroadcastHandlerType::WIDGET; }
 
     // Called by the widget manager.
@@ -104,5 +116,6 @@ private:
 
 namespace Tolva {
 using Widget::eLoadingType;
+using Widget::eWidgetHold;
 using Widget::WidgetBase;
 } // namespace Tolva

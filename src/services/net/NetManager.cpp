@@ -10,9 +10,9 @@
 namespace Tolva::Manager {
 namespace {
 
-/// Stamps the request with the player and the version and hands it to the HTTP client.
-/// Null when it could not be built.
-std::shared_ptr<const Platform::HttpTransfer> Send(Net::NetRequester& request, bool authorize) {
+/// Stamps the request with the player and the version and hands it to the HTTP client, with `bearer` as
+/// its login token unless that is null. Null when it could not be built.
+std::shared_ptr<const Platform::HttpTransfer> Send(Net::NetRequester& request, const std::string* bearer) {
     try {
         const auto stamp = [](auto& record) {
             record.userId = Global::UserMgr().TryGetUserID().value_or(0);
@@ -25,8 +25,7 @@ std::shared_ptr<const Platform::HttpTransfer> Send(Net::NetRequester& request, b
         http.url = request.Uri;
         http.timeout = NetManager::RequestTimeOut;
         http.headers.emplace_back(NetManager::HeaderName, NetManager::HeaderValue);
-        if (authorize)
-            http.headers.emplace_back("Authorization", "Bearer " + Global::UserMgr().ProtocolToken);
+        if (bearer) http.headers.emplace_back("Authorization", "Bearer " + *bearer);
         if (http.method != Platform::HttpMethod::Get) http.body = Net::Serialize(request.ReqProtocol);
 
         Global::Instance().AddSizeLog(static_cast<int>(http.body.size()));
@@ -79,7 +78,7 @@ void NetManager::OnUpdate(float dt) {
         StartRequest(TakeFirst(_reqQueue));
     } else if (!_reqQueue_NoneRes.empty()) {
         Net::NetRequester request = TakeFirst(_reqQueue_NoneRes);
-        Send(request, false);
+        Send(request, nullptr);
     }
 }
 
@@ -102,7 +101,7 @@ void NetManager::Request_NoneRes(Net::NetRequester request) {
     if (IsNetAction() || !_reqQueue_NoneRes.empty()) {
         _reqQueue_NoneRes.push_back(std::move(request));
     } else {
-        Send(request, false);
+        Send(request, nullptr);
     }
 }
 
@@ -111,15 +110,17 @@ void NetManager::ClearAction() {
 }
 
 void NetManager::StartRequest(ReqQueued request) {
-    // Decided only now, because a login that was ahead in the queue may have brought the token. Without
-    // one the server's 401 would throw the player out to the title.
-    const bool isPush = std::holds_alternative<SyncPostRequestProtocol>(request.Request.ReqProtocol);
-    if (isPush && Global::UserMgr().ProtocolToken.empty()) {
+    // Decided only now, because a login that was ahead in the queue may have brought the token, or a
+    // refusal ended it. Only a login goes without one: the server would refuse anything else, and a
+    // refused token is never sent again.
+    request.Bearer = Global::UserMgr().ProtocolToken;
+    const bool isLogin = std::holds_alternative<LoginRequestProtocol>(request.Request.ReqProtocol);
+    if (!isLogin && request.Bearer.empty()) {
         request.Result(eStatusCode::LostConnect);
         return;
     }
 
-    _transfer = Send(request.Request, true);
+    _transfer = Send(request.Request, &request.Bearer);
     if (!_transfer) {
         request.Result(eStatusCode::TimeOut);
         return;
@@ -138,7 +139,8 @@ void NetManager::EndRequest(const Platform::HttpResponse* response) {
         request.Result(eStatusCode::TimeOut);
     } else if (request.Response) {
         request.Response(static_cast<eStatusCode>(response->status), response->headers,
-                         Net::ParseReply(request.Request.ReqProtocol, response->body), request.Result);
+                         Net::ParseReply(request.Request.ReqProtocol, response->body), request.Result,
+                         request.Bearer);
     }
     _isNetAction = false;
 }

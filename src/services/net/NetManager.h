@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "framework/ManagerBase.h"
 #include "framework/NetResult.h"
@@ -15,10 +17,11 @@ namespace Tolva::Manager {
 class NetManagerSetting : public ManagerSettingBase {};
 
 /// Handles the server's answer, whatever its status. The reply is empty when the body was not a sound
-/// one; the caller's result callback is handed through.
+/// one; the caller's result callback is handed through. The last is the login token that the request
+/// carried, empty for none, so that a refusal ends only the token that it refused.
 using OnResponseDelegate =
     std::function<void(eStatusCode, const Platform::HttpHeaders&, const std::optional<Net::IResProtocol>&,
-                       const OnNetResultDelegate&)>;
+                       const OnNetResultDelegate&, std::string_view)>;
 
 /// The game server's client: one request in flight at a time, the others waiting in the order they came.
 class NetManager final : public GlobalManagerBase<NetManagerSetting> {
@@ -39,9 +42,8 @@ public:
                  bool showLoading);
     /// Sends without the login token once no other request waits, and does not look at the answer.
     void Request_NoneRes(Net::NetRequester request);
-    /// Whether a request is in flight or waiting, a push that waits for its commit among them unless the
-    /// saves are failing.
-    bool IsNetAction() const { return _isNetAction || !_reqQueue.empty() || Sync.IsPushWaiting(); }
+    /// Whether a request is in flight or waiting, or a push is about to leave (`Net::Outbox::IsIdle`).
+    bool IsNetAction() const { return _isNetAction || !_reqQueue.empty() || !Sync.outbox.IsIdle(); }
     /// Stops waiting for the request in flight, which counts as timed out.
     void ClearAction();
 
@@ -54,6 +56,8 @@ private:
         bool ShowLoading = false;
         OnResponseDelegate Response;
         OnNetResultDelegate Result;
+        /// The login token that it was sent with, once it has been.
+        std::string Bearer;
     };
 
     void StartRequest(ReqQueued request);

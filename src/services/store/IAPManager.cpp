@@ -6,13 +6,13 @@
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "framework/PlayerPlace.h"
 #include "framework/util/StringUtil.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/ThirdPartyAdapter.h"
 #include "services/net/NetManager.h"
-#include "ui/PlayerPlace.h"
 
 namespace Tolva::Manager {
 namespace {
@@ -72,8 +72,11 @@ void IAPManager::OnAppEnd() {
 
 void IAPManager::OnUpdate(float /*dt*/) {
     ConfirmSavedGrants();
-    // A grant made before the title's sync is over could be overwritten by the record that it pulls.
-    if (_ungranted.empty() || !_unconfirmed.empty() || !PlayerPlace::IsPastTitle()) return;
+    // A grant made before the title's sync is over could be overwritten by the record that it pulls, and
+    // one made while the server's account is owed would give way to it.
+    if (_ungranted.empty() || !_unconfirmed.empty() || !PlayerPlace::IsPastTitle() ||
+        Global::NetMgr().Sync.reconciliation.IsAccountOwed())
+        return;
 
     const Purchase purchase = _ungranted.front();
     _ungranted.erase(_ungranted.begin());

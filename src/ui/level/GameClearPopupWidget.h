@@ -34,6 +34,8 @@ public:
     void CancelRewarded() const { ShowDoubleOffer(false); }
 
     void OnAndroidBackKey() override { ClosePopup(); }
+    /// Its rewards are granted by its buttons.
+    eWidgetHold Holds() const override { return eWidgetHold::LEVEL; }
 
 protected:
     void Load(const Fields& fields) override;

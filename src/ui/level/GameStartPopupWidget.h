@@ -25,7 +25,9 @@ public:
     /// The chosen boosters as analytics names them, such as "[BOOSTER_OLB, BOOSTER_GM]".
     std::string GetSelectBooster() const;
     /// Play has spent the life, and the level begins once the interstitial is over.
-    bool IsLevelPaid() const { return IsActive() && _phase == Phase::AwaitingInterstitial; }
+    eWidgetHold Holds() const override {
+        return _phase == Phase::AwaitingInterstitial ? eWidgetHold::LEVEL : eWidgetHold::NONE;
+    }
 
 protected:
     void Load(const Fields& fields) override;

@@ -13,7 +13,9 @@ public:
     /// waits. The popup withdraws by itself as soon as the goals are met, before the finale.
     static void Withdraw();
     /// A retry has spent its life, and the level begins again once the interstitial is over.
-    bool IsRetryPaid() const { return IsActive() && _awaitsInterstitial; }
+    eWidgetHold Holds() const override {
+        return _awaitsInterstitial ? eWidgetHold::LEVEL : eWidgetHold::NONE;
+    }
 
 protected:
     void Load(const Fields& fields) override;

@@ -21,6 +21,7 @@ public:
     void SetInfo(int itemID, int itemCnt, std::string type, std::string summary);
 
     void OnAndroidBackKey() override { OnClickClaimItem(); }
+    eWidgetHold Holds() const override { return eWidgetHold::GRANT; }
 
 protected:
     void Load(const Fields& fields) override;

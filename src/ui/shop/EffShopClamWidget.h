@@ -12,6 +12,8 @@ class IAPPack;
 class EffShopClamWidget final : public ClosablePopupWidget {
 public:
     void SetInfo(const IAPGoods& offer);
+    /// The player sees what was bought before anything else takes the screen.
+    eWidgetHold Holds() const override { return eWidgetHold::GRANT; }
 
 protected:
     void Load(const Fields& fields) override;

@@ -93,7 +93,8 @@ void IAPItem::SetRectSize() const {
 
 void IAPItem::OnClickBuy() const {
     auto& widgets = Global::WidgetMgr();
-    if (!Global::IsConnected()) {
+    // Until the device knows its account on the server, what it bought could give way to that account.
+    if (!Global::IsConnected() || !Global::UserMgr().TryGetUserID()) {
         widgets.ShowConnectionLostPopup();
         return;
     }

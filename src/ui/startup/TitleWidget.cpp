@@ -26,6 +26,8 @@ void TitleWidget::HideWidget() {
 }
 
 void TitleWidget::OnCallBackLoginResult(eStatusCode status) {
+    // The notice of the refusal leads to the title again, for a new login.
+    if (status == eStatusCode::Fail_401) return;
     if (status != eStatusCode::Success) {
         LoggedinBefore();
         return;
@@ -55,8 +57,11 @@ void TitleWidget::ShowUpdateDialog(bool isRequired) {
 }
 
 void TitleWidget::RequestSync() {
-    // A push that waits for a full disk answers at once, so the road goes on as after a failed one.
-    Global::NetMgr().Sync.SyncRecord({_road, [this](eStatusCode /*status*/) { OnCallbackSyncResult(); }});
+    // A push that waits for a full disk answers at once, so the road goes on as after a failed one. After
+    // a refusal the notice leads to the title again.
+    Global::NetMgr().Sync.SyncRecord({_road, [this](eStatusCode status) {
+                                          if (status != eStatusCode::Fail_401) OnCallbackSyncResult();
+                                      }});
 }
 
 void TitleWidget::OnCallbackSyncResult() {

@@ -15,6 +15,7 @@
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
+#include "framework/PlayerPlace.h"
 #include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Format.h"
@@ -25,7 +26,6 @@
 #include "presentation/hud/IngameItemSlot.h"
 #include "presentation/hud/UIItems.h"
 #include "services/net/NetManager.h"
-#include "ui/PlayerPlace.h"
 #include "ui/controls/LocalizationText.h"
 
 namespace Tolva::Abuse {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/NetResult.h"
+
+namespace Tolva::Manager {
+struct LogMarks;
+}
+
+namespace Tolva::Net {
+
+/// The pushes of the local state to the server, each waiting for the commit that holds its state.
+///
+/// `UserManager::NeedSyncPost` is the outbox's saved mark: "the server has not acknowledged this state".
+/// A push sets it, and only a 200 for the newest push clears it.
+///
+/// A push tells the server only what the disk holds. It leaves once a commit of the preference store has
+/// succeeded: with saves working, the commit at the end of the frame in which it was asked for. While the
+/// saves fail every push waits, however long that lasts, and those that waited leave together as one
+/// push, built from the state of the moment a commit succeeds. So a crash never leaves the server with a
+/// state that the device has lost: neither goods that the store then reports again, nor a spend whose
+/// lives or gift day live on the device alone.
+///
+/// Each caller hears exactly once. One whose push a failed commit holds back hears `LostConnect` at the
+/// next update, as after a push asked for offline, so that no screen waits for a full disk to be freed;
+/// the push itself still leaves later.
+class Outbox {
+public:
+    /// Starts listening to the commits of the preference store. Called by the client as it starts.
+    void Attach();
+    /// Called by the client as it ends.
+    void Detach();
+
+    /// Asks for a push of the local state, which leaves after the next commit that succeeds, with the
+    /// state of that moment. It counts as the newest push from now on, so that an older push's answer
+    /// leaves the mark set while this one waits.
+    void Push(OnNetResultDelegate result);
+    /// Whether the server has yet to acknowledge the local state. Survives a restart.
+    bool IsPending() const;
+    /// No push is about to leave: none has been built, and none waits for a commit that is expected to
+    /// succeed, as the last one did. A push that waits for failing saves leaves the outbox idle, since
+    /// nobody can tell when the disk is freed.
+    bool IsIdle() const { return !_built && !(_isPushDue && !_isDiskFailing); }
+    /// Called every frame, before the client serves its queue. Sends the push built at the last commit,
+    /// unless `mayLeave` is false: then it is dropped, its callers hear `LostConnect`, and the local state
+    /// stays pending.
+    void OnUpdate(bool mayLeave);
+    /// The local state has given way to the server's record, which the device has taken whole: nothing is
+    /// pending, and the pushes that wait are dropped, their callers hearing `LostConnect`.
+    void GiveWay();
+
+private:
+    void OnCommitted(bool isOnDisk);
+    /// Builds the push from the state of now, which is on disk, to be sent at the next update. It answers
+    /// for every push asked for so far.
+    void Build();
+    /// `sent` is where the logs ended when the push was built: the server now has what lies before it.
+    void OnAnswered(int pushNumber, Manager::LogMarks sent) const;
+
+    int _pushCount = 0;                           ///< The pushes asked for so far, sent or not.
+    bool _isPushDue = false;                      ///< A push has been asked for since the last one was built.
+    bool _isDiskFailing = false;                  ///< The last commit failed.
+    std::vector<OnNetResultDelegate> _dueResults; ///< The callers of the pushes due, in order.
+    /// The push built at the last commit, to be sent at the next update, and its callers. Empty when none.
+    std::function<void(std::vector<OnNetResultDelegate>)> _built;
+    std::vector<OnNetResultDelegate> _builtResults;
+    /// Callers to be told at the next update that their push was not sent now.
+    std::vector<OnNetResultDelegate> _notSent;
+};
+
+} // namespace Tolva::Net

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/NetResult.h"
+#include "services/net/NetRequester.h"
+
+namespace Tolva::Net {
+
+/// Takes a sound reply of the kind that was asked for into the player's record.
+using ApplyReply = std::function<void(const IResProtocol&)>;
+
+/// Sends a request of the record sync through the client and decides what its answer means:
+/// - a 401 ends the token that the request carried (`Session::Refused`), and the caller hears the 401;
+/// - any other failure reaches the caller as it came;
+/// - a 200 whose reply is not sound throughout counts as a time-out;
+/// - a sound 200 is applied first, and then the caller hears it.
+/// `showLoading` shows the network-wait popup while the request is on its way.
+void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply);
+
+} // namespace Tolva::Net
