@@ -104,6 +104,55 @@ TEST_F(ShopTest, TheDailyGiftNeedsAConnectionIsUsedUpByItsStartAndAlsoPaysInALev
     EXPECT_EQ(Jewels(), jewels + 50);
 }
 
+struct ClaimCase {
+    const char* name;
+    const char* popup;
+    /// Brings the popup up, granting its goods at its button or at once.
+    void (*open)(class TheNoticeOfARefusal& test);
+};
+
+class TheNoticeOfARefusal : public ShopTest, public testing::WithParamInterface<ClaimCase> {
+public:
+    using ShopTest::Press;
+    using ShopTest::WatchAd;
+};
+
+// The server refuses the session while a popup grants what was earned or paid: the player claims it
+// first, and only then does the notice lead to the title.
+TEST_P(TheNoticeOfARefusal, WaitsUntilWhatAPopupGrantsIsClaimed) {
+    UseServer();
+    OpenShop();
+    GetParam().open(*this);
+    ASSERT_TRUE(Shows(GetParam().popup));
+    server.Expire();
+    Global::RequestSyncPost();
+    Drain();
+    game->Frames(60);
+    EXPECT_FALSE(ShowsNotice("string_auth_dec")) << "not over the popup";
+    Press(GetParam().popup, "Claim");
+    const Json claimed = Progress();
+
+    game->Until([this] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    AnswerNotice();
+    game->UntilPage("LobbyPage");
+    Drain();
+    EXPECT_EQ(Progress(), claimed);
+    EXPECT_EQ(ServerProgress(), claimed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, TheNoticeOfARefusal,
+                         testing::Values(ClaimCase{"TheDailyGift", "EffGetCoinClamWidget",
+                                                   [](TheNoticeOfARefusal& test) {
+                                                       test.Press(Shop, "Gift");
+                                                       test.WatchAd();
+                                                   }},
+                                         ClaimCase{"APurchase", Claim,
+                                                   [](TheNoticeOfARefusal& test) {
+                                                       test.Press(Shop, "Package/Buy");
+                                                       test.Press("", "Sheet/Buy");
+                                                   }}),
+                         [](const testing::TestParamInfo<ClaimCase>& info) { return info.param.name; });
+
 TEST_F(ShopTest, TheJewelViewCountsToTheNewestBalance) {
     RestartToLobby();
     const int jewels = Jewels();
