@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/localization/LocalizationManager.h"
+#include "data/user/UserManager.h"
 #include "framework/Constants.h"
 #include "framework/Global.h"
 #include "framework/widget/WidgetBase.h"
@@ -89,6 +90,15 @@ void OnlineTest::ServeOnlyWhenAsked() {
     game->afterFrame = [this] {
         if (isServing) server.Serve();
     };
+}
+
+void OnlineTest::PlayAndPush() {
+    auto& user = Global::UserMgr();
+    user.SetLevel(user.GetLevel() + 1);
+    user.AddItem(1, 50, "shopAd", "");
+    user.AddItem(205, 1, "buyBooster", "");
+    Global::RequestSyncPost();
+    Drain();
 }
 
 std::vector<Json> OnlineTest::Pushes() const {

@@ -60,6 +60,9 @@ protected:
     void Drain();
     /// From now on, until the next start, `server` answers after a frame only while `isServing` is set.
     void ServeOnlyWhenAsked();
+    /// Wins a level, earns 50 jewels and buys a booster 205, pushes it as every screen does, and runs
+    /// until no request is in flight or waiting.
+    void PlayAndPush();
     /// The bodies of the pushes that `server` has received, oldest first.
     std::vector<Json> Pushes() const;
 

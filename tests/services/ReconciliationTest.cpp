@@ -24,15 +24,7 @@ public:
     using OnlineTest::server;
     using OnlineTest::ServerProgress;
 
-    /// A level won, jewels earned and a booster bought, pushed as every screen does.
-    void Earn() {
-        auto& user = Global::UserMgr();
-        user.SetLevel(user.GetLevel() + 1);
-        user.AddItem(1, 50, "shopAd", "");
-        user.AddItem(205, 1, "buyBooster", "");
-        Global::RequestSyncPost();
-        Drain();
-    }
+    using OnlineTest::PlayAndPush;
 };
 
 struct LoginCase {
@@ -75,21 +67,21 @@ INSTANTIATE_TEST_SUITE_P(Sync, ALogin,
                                                    [](ReconciliationTest& test) {
                                                        test.options.game.offline = true;
                                                        test.RestartToLobby();
-                                                       test.Earn();
+                                                       test.PlayAndPush();
                                                    },
                                                    Texts{LoginRoute, PushRoute}, false},
                                          LoginCase{"ThatFindsAnAccountTheDeviceDoesNotKnow",
                                                    [](ReconciliationTest& test) {
                                                        test.options.game.offline = true;
                                                        test.RestartToLobby();
-                                                       test.Earn();
+                                                       test.PlayAndPush();
                                                        test.server.Remember(9, 4000, OtherDevicesItems);
                                                    },
                                                    Texts{LoginRoute, PullRoute}},
                                          LoginCase{"ThatBothKnowWithNothingPending",
                                                    [](ReconciliationTest& test) {
                                                        test.RestartToLobby();
-                                                       test.Earn();
+                                                       test.PlayAndPush();
                                                        test.server.Remember(9, 4000, OtherDevicesItems);
                                                    },
                                                    Texts{LoginRoute, PullRoute}},
@@ -99,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Sync, ALogin,
                                                        test.server.Remember(9, 4000, OtherDevicesItems);
                                                        test.options.game.offline = true;
                                                        test.RestartToLobby();
-                                                       test.Earn();
+                                                       test.PlayAndPush();
                                                    },
                                                    Texts{LoginRoute, PushRoute}, false}),
                          [](const testing::TestParamInfo<LoginCase>& info) { return info.param.name; });
@@ -108,7 +100,7 @@ TEST_F(ReconciliationTest, AnOwedPullBacksOffStartsOverWhenTheConnectionReturnsA
     // The server in the game's own process, which can hold every answer past the time-out.
     options.game.serverUrl.clear();
     RestartToLobby();
-    Earn();
+    PlayAndPush();
     Restart();
     game->Until([] { return !Global::UserMgr().ProtocolToken.empty(); }, "the login");
     Do("server hold 400");
@@ -143,7 +135,7 @@ TEST_F(ReconciliationTest, AnOwedPullBacksOffStartsOverWhenTheConnectionReturnsA
     // A change made meanwhile is pushed at once, as it stands, and the owed pull is dropped.
     Do("server hold 0");
     pulls.clear();
-    Earn();
+    PlayAndPush();
     EXPECT_EQ(pushes, std::vector{200});
     game->Frames(60 * 60);
     EXPECT_TRUE(pulls.empty());

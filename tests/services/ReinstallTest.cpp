@@ -50,15 +50,8 @@ public:
         Restart();
         ServeAndWatch();
     }
-    /// Wins a level, earns jewels and buys a booster, as a beginner would, and pushes it.
-    void PlayAsABeginner() {
-        auto& user = Global::UserMgr();
-        user.SetLevel(user.GetLevel() + 1);
-        user.AddItem(1, 50, "shopAd", "");
-        user.AddItem(205, 1, "buyBooster", "");
-        Global::RequestSyncPost();
-        Drain();
-    }
+    /// Plays as a beginner would, and pushes it.
+    void PlayAsABeginner() { PlayAndPush(); }
 
     /// The device holds the account: its level, its jewels and the counts of the items that it lists.
     bool HoldsTheAccount() {

@@ -42,7 +42,7 @@ public:
     /// No push is about to leave: none has been built, and none waits for a commit that is expected to
     /// succeed, as the last one did. A push that waits for failing saves leaves the outbox idle, since
     /// nobody can tell when the disk is freed.
-    bool IsIdle() const { return !_built && !(_isPushDue && !_isDiskFailing); }
+    bool IsIdle() const { return !_built && (!_isPushDue || _isDiskFailing); }
     /// Called every frame, before the client serves its queue. Sends the push built at the last commit,
     /// unless `mayLeave` is false: then it is dropped, its callers hear `LostConnect`, and the local state
     /// stays pending.
