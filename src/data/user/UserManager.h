@@ -120,7 +120,7 @@ public:
     /// `RemoveSentLogs` takes them away, from the front.
     std::vector<ItemLogData> ItemLogDatas;
     std::vector<JewelLogData> JewelLogDatas;
-    /// The bearer token of the last login; never stored.
+    /// The bearer token of the last login, empty once the server has refused it; never stored.
     std::string ProtocolToken;
     /// The server's record must be pulled before anything is pushed.
     bool NeedSync = false;
