@@ -26,6 +26,7 @@ public:
     using GameTest::Kill;
     using GameTest::options;
     using OnlineTest::Drain;
+    using OnlineTest::isServing;
     using OnlineTest::server;
 
     AReinstall() {
@@ -39,7 +40,7 @@ public:
         game->afterFrame = [this] { Serve(); };
     }
     void Serve() {
-        server.Serve();
+        if (isServing) server.Serve();
         const Json held = ServerProgress();
         bool isLess = held["level"] < account["level"] || held["jewels"] < account["jewels"];
         for (const auto& [item, count] : account["items"].items())
@@ -98,59 +99,76 @@ TEST_P(AReinstall, TakesTheServersAccountWholeAndNeverPushesABeginnerOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reinstall, AReinstall,
-    testing::Values(ReinstallCase{"WhoseTitlePullFails",
-                                  [](AReinstall& test) {
-                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                                      test.Start();
-                                      test.game->UntilPage("LobbyPage");
-                                      test.PlayAsABeginner();
-                                  }},
-                    ReinstallCase{"WhoseTitlePullTimesOut",
-                                  [](AReinstall& test) {
-                                      test.server.faults[PullRoute] = WireReply::Silence();
-                                      test.Start();
-                                      test.game->UntilPage("LobbyPage");
-                                      test.PlayAsABeginner();
-                                  }},
-                    ReinstallCase{"KilledBetweenItsLoginAndItsPull",
-                                  [](AReinstall& test) {
-                                      test.server.faults[PullRoute] = WireReply::Silence();
-                                      test.Start();
-                                      test.game->Until(
-                                          [] { return !Global::UserMgr().ProtocolToken.empty(); },
-                                          "the login");
-                                      test.game->Frames(10);
-                                      test.Kill();
-                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                                      test.Start();
-                                      test.game->UntilPage("LobbyPage");
-                                      test.PlayAsABeginner();
-                                  }},
-                    ReinstallCase{"ThatPlaysBeforeItsFirstLogin",
-                                  [](AReinstall& test) {
-                                      test.options.game.offline = true;
-                                      test.Start();
-                                      test.game->UntilPage("LobbyPage");
-                                      test.PlayAsABeginner();
-                                      // The connection comes and goes: the login finds the account, its pull
-                                      // fails.
-                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                                      test.Do("net lan");
-                                      test.Drain();
-                                      test.PlayAsABeginner();
-                                  }},
-                    ReinstallCase{"ThatPlaysOfflineAndStartsAgainOnline",
-                                  [](AReinstall& test) {
-                                      test.options.game.offline = true;
-                                      test.Start();
-                                      test.game->UntilPage("LobbyPage");
-                                      test.PlayAsABeginner();
-                                      test.options.game.offline = false;
-                                      test.server.faults[PullRoute] = WireReply::Drop();
-                                      test.Start();
-                                      test.game->UntilPage("LobbyPage");
-                                      test.Drain();
-                                  }}),
+    testing::Values(
+        ReinstallCase{"WhoseTitlePullFails",
+                      [](AReinstall& test) {
+                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.PlayAsABeginner();
+                      }},
+        ReinstallCase{"WhoseTitlePullTimesOut",
+                      [](AReinstall& test) {
+                          test.server.faults[PullRoute] = WireReply::Silence();
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.PlayAsABeginner();
+                      }},
+        ReinstallCase{"KilledBetweenItsLoginAndItsPull",
+                      [](AReinstall& test) {
+                          test.server.faults[PullRoute] = WireReply::Silence();
+                          test.Start();
+                          test.game->Until([] { return !Global::UserMgr().ProtocolToken.empty(); },
+                                           "the login");
+                          test.game->Frames(10);
+                          test.Kill();
+                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.PlayAsABeginner();
+                      }},
+        ReinstallCase{"ThatPlaysBeforeItsFirstLogin",
+                      [](AReinstall& test) {
+                          test.options.game.offline = true;
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.PlayAsABeginner();
+                          // The connection comes and goes: the login finds the account, its pull
+                          // fails.
+                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                          test.Do("net lan");
+                          test.Drain();
+                          test.PlayAsABeginner();
+                      }},
+        // A push asked for while the login is on its way waits behind it, and must not leave once the
+        // login has found the account.
+        ReinstallCase{"WhosePushWaitsBehindItsLogin",
+                      [](AReinstall& test) {
+                          test.options.game.offline = true;
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.PlayAsABeginner();
+                          test.isServing = false;
+                          test.Do("net lan");
+                          test.game->Frames(2);
+                          Global::RequestSyncPost();
+                          test.game->Frames(2);
+                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                          test.isServing = true;
+                          test.Drain();
+                      }},
+        ReinstallCase{"ThatPlaysOfflineAndStartsAgainOnline",
+                      [](AReinstall& test) {
+                          test.options.game.offline = true;
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.PlayAsABeginner();
+                          test.options.game.offline = false;
+                          test.server.faults[PullRoute] = WireReply::Drop();
+                          test.Start();
+                          test.game->UntilPage("LobbyPage");
+                          test.Drain();
+                      }}),
     [](const testing::TestParamInfo<ReinstallCase>& info) { return info.param.name; });
 
 } // namespace

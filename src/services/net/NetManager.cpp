@@ -111,11 +111,13 @@ void NetManager::ClearAction() {
 
 void NetManager::StartRequest(ReqQueued request) {
     // Decided only now, because a login that was ahead in the queue may have brought the token, or a
-    // refusal ended it. Only a login goes without one: the server would refuse anything else, and a
-    // refused token is never sent again.
+    // refusal ended it, or found an account that the local record must give way to. Only a login goes
+    // without a token: the server would refuse anything else, and a refused token is never sent again.
     request.Bearer = Global::UserMgr().ProtocolToken;
-    const bool isLogin = std::holds_alternative<LoginRequestProtocol>(request.Request.ReqProtocol);
-    if (!isLogin && request.Bearer.empty()) {
+    const auto& protocol = request.Request.ReqProtocol;
+    const bool isLogin = std::holds_alternative<LoginRequestProtocol>(protocol);
+    const bool isPush = std::holds_alternative<SyncPostRequestProtocol>(protocol);
+    if ((!isLogin && request.Bearer.empty()) || (isPush && !Sync.MayPush())) {
         request.Result(eStatusCode::LostConnect);
         return;
     }

@@ -46,16 +46,9 @@ bool Outbox::IsPending() const {
     return Global::UserMgr().NeedSyncPost();
 }
 
-void Outbox::OnUpdate(bool mayLeave) {
+void Outbox::OnUpdate() {
     for (const OnNetResultDelegate& each : std::exchange(_notSent, {})) each(eStatusCode::LostConnect);
-    if (!_built) return;
-    auto send = std::exchange(_built, nullptr);
-    auto results = std::exchange(_builtResults, {});
-    if (mayLeave) {
-        send(std::move(results));
-    } else {
-        for (const OnNetResultDelegate& each : results) each(eStatusCode::LostConnect);
-    }
+    if (_built) std::exchange(_built, nullptr)(std::exchange(_builtResults, {}));
 }
 
 void Outbox::GiveWay() {

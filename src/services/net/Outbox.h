@@ -43,10 +43,10 @@ public:
     /// succeed, as the last one did. A push that waits for failing saves leaves the outbox idle, since
     /// nobody can tell when the disk is freed.
     bool IsIdle() const { return !_built && (!_isPushDue || _isDiskFailing); }
-    /// Called every frame, before the client serves its queue. Sends the push built at the last commit,
-    /// unless `mayLeave` is false: then it is dropped, its callers hear `LostConnect`, and the local state
-    /// stays pending.
-    void OnUpdate(bool mayLeave);
+    /// Called every frame, before the client serves its queue. Hands the push built at the last commit to
+    /// the client, which sends it when its turn comes and the record may be pushed
+    /// (`RecordSync::MayPush`); when it may not, its callers hear `LostConnect` and the state stays pending.
+    void OnUpdate();
     /// The local state has given way to the server's record, which the device has taken whole: nothing is
     /// pending, and the pushes that wait are dropped, their callers hearing `LostConnect`.
     void GiveWay();

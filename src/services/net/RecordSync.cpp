@@ -16,8 +16,8 @@ void RecordSync::OnConnectionReturned() {
 
 void RecordSync::OnUpdate(float dt) {
     // What the outbox built at the last commit leaves first, so that no pull asked in this frame goes
-    // ahead of it. Nothing leaves while the account is owed: the local state is about to give way.
-    outbox.OnUpdate(!reconciliation.IsAccountOwed());
+    // ahead of it.
+    outbox.OnUpdate();
     session.OnUpdate();
     reconciliation.OnUpdate(dt);
 }
