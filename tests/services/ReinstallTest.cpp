@@ -1,10 +1,12 @@
 // A player who has played for a while installs the game again, or on a new phone: the device starts as a
 // beginner while the server keeps the account. Whatever the device does first, the account survives.
 
+#include <filesystem>
 #include <functional>
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "platform/net/HttpClient.h"
 #include "services/OnlineTest.h"
 #include "services/net/NetManager.h"
 
@@ -99,77 +101,107 @@ TEST_P(AReinstall, TakesTheServersAccountWholeAndNeverPushesABeginnerOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reinstall, AReinstall,
-    testing::Values(
-        ReinstallCase{"WhoseTitlePullFails",
-                      [](AReinstall& test) {
-                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.PlayAsABeginner();
-                      }},
-        ReinstallCase{"WhoseTitlePullTimesOut",
-                      [](AReinstall& test) {
-                          test.server.faults[PullRoute] = WireReply::Silence();
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.PlayAsABeginner();
-                      }},
-        ReinstallCase{"KilledBetweenItsLoginAndItsPull",
-                      [](AReinstall& test) {
-                          test.server.faults[PullRoute] = WireReply::Silence();
-                          test.Start();
-                          test.game->Until([] { return !Global::UserMgr().ProtocolToken.empty(); },
-                                           "the login");
-                          test.game->Frames(10);
-                          test.Kill();
-                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.PlayAsABeginner();
-                      }},
-        ReinstallCase{"ThatPlaysBeforeItsFirstLogin",
-                      [](AReinstall& test) {
-                          test.options.game.offline = true;
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.PlayAsABeginner();
-                          // The connection comes and goes: the login finds the account, its pull
-                          // fails.
-                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                          test.Do("net lan");
-                          test.Drain();
-                          test.PlayAsABeginner();
-                      }},
-        // A push asked for while the login is on its way waits behind it, and must not leave once the
-        // login has found the account.
-        ReinstallCase{"WhosePushWaitsBehindItsLogin",
-                      [](AReinstall& test) {
-                          test.options.game.offline = true;
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.PlayAsABeginner();
-                          test.isServing = false;
-                          test.Do("net lan");
-                          test.game->Frames(2);
-                          Global::RequestSyncPost();
-                          test.game->Frames(2);
-                          test.server.faults[PullRoute] = WireReply::Http(500, "{}");
-                          test.isServing = true;
-                          test.Drain();
-                      }},
-        ReinstallCase{"ThatPlaysOfflineAndStartsAgainOnline",
-                      [](AReinstall& test) {
-                          test.options.game.offline = true;
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.PlayAsABeginner();
-                          test.options.game.offline = false;
-                          test.server.faults[PullRoute] = WireReply::Drop();
-                          test.Start();
-                          test.game->UntilPage("LobbyPage");
-                          test.Drain();
-                      }}),
+    testing::Values(ReinstallCase{"WhoseTitlePullFails",
+                                  [](AReinstall& test) {
+                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.PlayAsABeginner();
+                                  }},
+                    ReinstallCase{"WhoseTitlePullTimesOut",
+                                  [](AReinstall& test) {
+                                      test.server.faults[PullRoute] = WireReply::Silence();
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.PlayAsABeginner();
+                                  }},
+                    ReinstallCase{"KilledBetweenItsLoginAndItsPull",
+                                  [](AReinstall& test) {
+                                      test.server.faults[PullRoute] = WireReply::Silence();
+                                      test.Start();
+                                      test.game->Until(
+                                          [] { return !Global::UserMgr().ProtocolToken.empty(); },
+                                          "the login");
+                                      test.game->Frames(10);
+                                      test.Kill();
+                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.PlayAsABeginner();
+                                  }},
+                    ReinstallCase{"ThatPlaysBeforeItsFirstLogin",
+                                  [](AReinstall& test) {
+                                      test.options.game.offline = true;
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.PlayAsABeginner();
+                                      // The connection comes and goes: the login finds the account, its pull
+                                      // fails.
+                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                                      test.Do("net lan");
+                                      test.Drain();
+                                      test.PlayAsABeginner();
+                                  }},
+                    // A push asked for while the login is on its way waits behind it, and must not leave once
+                    // the login has found the account.
+                    ReinstallCase{"WhosePushWaitsBehindItsLogin",
+                                  [](AReinstall& test) {
+                                      test.options.game.offline = true;
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.PlayAsABeginner();
+                                      test.isServing = false;
+                                      test.Do("net lan");
+                                      test.game->Frames(2);
+                                      Global::RequestSyncPost();
+                                      test.game->Frames(2);
+                                      test.server.faults[PullRoute] = WireReply::Http(500, "{}");
+                                      test.isServing = true;
+                                      test.Drain();
+                                  }},
+                    ReinstallCase{"ThatPlaysOfflineAndStartsAgainOnline",
+                                  [](AReinstall& test) {
+                                      test.options.game.offline = true;
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.PlayAsABeginner();
+                                      test.options.game.offline = false;
+                                      test.server.faults[PullRoute] = WireReply::Drop();
+                                      test.Start();
+                                      test.game->UntilPage("LobbyPage");
+                                      test.Drain();
+                                  }}),
     [](const testing::TestParamInfo<ReinstallCase>& info) { return info.param.name; });
+
+// A push asked for as the account's pull goes out waits in the client's queue behind it, with the
+// beginner's state; once the pull has taken the account, that push must not leave.
+TEST_F(OnlineTest, APushBuiltBeforeAReinstallTakesTheAccountNeverLeavesAfterIt) {
+    // The server in the game's own process, whose answers can be held for a number of frames.
+    RestartToLobby();
+    Do("level 9");
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        if (entry.path().filename() != "standin-server.json") std::filesystem::remove_all(entry.path());
+    }
+    options.game.offline = true;
+    RestartToLobby();
+    PlayAndPush();
+
+    std::vector<std::string> sent;
+    Platform::Runtime::Get<Platform::HttpClient>().Completed.Connect(
+        *this, [&](const Platform::HttpTransfer& transfer) {
+            sent.push_back(std::string(Platform::ToString(transfer.request.method)) + " " +
+                           std::string(transfer.request.Target()));
+        });
+    Do("server hold 60");
+    Do("net lan");
+    game->Until([] { return !Global::UserMgr().ProtocolToken.empty(); }, "the login");
+    Global::RequestSyncPost();
+    Drain();
+    EXPECT_EQ(sent, (Texts{"POST /users/login", "GET /sync?data=me,userItems"}));
+    EXPECT_EQ(State()["level"], 9);
+    EXPECT_EQ(Account()["needSyncPost"], 0);
+}
 
 } // namespace
 } // namespace Tolva::Testing

@@ -83,12 +83,13 @@ void NetManager::OnUpdate(float dt) {
 }
 
 void NetManager::Request(Net::NetRequester request, OnResponseDelegate response, OnNetResultDelegate result,
-                         bool showLoading) {
+                         bool showLoading, std::function<bool()> mayStart) {
     if (!Global::IsConnected()) {
         result(eStatusCode::LostConnect);
         return;
     }
-    ReqQueued queued{std::move(request), showLoading, std::move(response), std::move(result)};
+    ReqQueued queued{std::move(request), showLoading, std::move(response), std::move(result),
+                     std::move(mayStart)};
     if (IsNetAction()) {
         _reqQueue.push_back(std::move(queued));
     } else {
@@ -110,14 +111,12 @@ void NetManager::ClearAction() {
 }
 
 void NetManager::StartRequest(ReqQueued request) {
-    // Decided only now, because a login that was ahead in the queue may have brought the token, or a
-    // refusal ended it, or found an account that the local record must give way to. Only a login goes
-    // without a token: the server would refuse anything else, and a refused token is never sent again.
+    // Decided only now, because a request that was ahead in the queue may have brought the token, ended
+    // it, or changed what this one may carry. Only a login goes without a token: the server would refuse
+    // anything else, and a refused token is never sent again.
     request.Bearer = Global::UserMgr().ProtocolToken;
-    const auto& protocol = request.Request.ReqProtocol;
-    const bool isLogin = std::holds_alternative<LoginRequestProtocol>(protocol);
-    const bool isPush = std::holds_alternative<SyncPostRequestProtocol>(protocol);
-    if ((!isLogin && request.Bearer.empty()) || (isPush && !Sync.MayPush())) {
+    const bool isLogin = std::holds_alternative<LoginRequestProtocol>(request.Request.ReqProtocol);
+    if ((!isLogin && request.Bearer.empty()) || (request.MayStart && !request.MayStart())) {
         request.Result(eStatusCode::LostConnect);
         return;
     }

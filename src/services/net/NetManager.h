@@ -37,9 +37,10 @@ public:
 
     /// Sends the request when its turn comes; `showLoading` shows the network-wait popup meanwhile.
     /// An answer goes to `response`. Without one `result` is called instead: with `LostConnect` when
-    /// nothing could be sent (at once when offline), and with `TimeOut` when the transfer failed.
+    /// nothing could be sent (at once when offline, or when `mayStart` says no as its turn comes), and
+    /// with `TimeOut` when the transfer failed.
     void Request(Net::NetRequester request, OnResponseDelegate response, OnNetResultDelegate result,
-                 bool showLoading);
+                 bool showLoading, std::function<bool()> mayStart = {});
     /// Sends without the login token once no other request waits, and does not look at the answer.
     void Request_NoneRes(Net::NetRequester request);
     /// Whether a request is in flight or waiting, or a push is about to leave (`Net::Outbox::IsIdle`).
@@ -56,6 +57,8 @@ private:
         bool ShowLoading = false;
         OnResponseDelegate Response;
         OnNetResultDelegate Result;
+        /// Asked as its turn comes; empty for always.
+        std::function<bool()> MayStart;
         /// The login token that it was sent with, once it has been.
         std::string Bearer;
     };

@@ -52,6 +52,7 @@ void Outbox::OnUpdate() {
 }
 
 void Outbox::GiveWay() {
+    ++_era;
     Global::UserMgr().InitializeNeedSyncPost();
     _isPushDue = false;
     _built = nullptr;
@@ -89,7 +90,8 @@ void Outbox::Build() {
     const auto apply = [this, number = _pushCount, sent = user.LogsEnd()](const IResProtocol&) {
         OnAnswered(number, sent);
     };
-    _built = [push = std::move(push), apply](std::vector<OnNetResultDelegate> results) {
+    const auto mayStart = [this, era = _era] { return era == _era && _mayPush(); };
+    _built = [push = std::move(push), apply, mayStart](std::vector<OnNetResultDelegate> results) {
         // Each caller's callback keeps its own owner, and one whose owner is gone is skipped.
         OnNetResultDelegate result = results.size() == 1 ? std::move(results.front()) : nullptr;
         if (results.size() > 1) {
@@ -97,7 +99,7 @@ void Outbox::Build() {
                           for (const OnNetResultDelegate& each : results) each(status);
                       }};
         }
-        CallServer({push, Platform::HttpMethod::Post}, false, std::move(result), apply);
+        CallServer({push, Platform::HttpMethod::Post}, false, std::move(result), apply, mayStart);
     };
 }
 

@@ -28,6 +28,9 @@ namespace Tolva::Net {
 /// the push itself still leaves later.
 class Outbox {
 public:
+    /// `mayPush` tells whether the local record may reach the server at the moment a push starts.
+    explicit Outbox(std::function<bool()> mayPush) : _mayPush(std::move(mayPush)) {}
+
     /// Starts listening to the commits of the preference store. Called by the client as it starts.
     void Attach();
     /// Called by the client as it ends.
@@ -44,11 +47,12 @@ public:
     /// nobody can tell when the disk is freed.
     bool IsIdle() const { return !_built && (!_isPushDue || _isDiskFailing); }
     /// Called every frame, before the client serves its queue. Hands the push built at the last commit to
-    /// the client, which sends it when its turn comes and the record may be pushed
-    /// (`RecordSync::MayPush`); when it may not, its callers hear `LostConnect` and the state stays pending.
+    /// the client, which sends it when its turn comes, if the local record may be pushed then and has not
+    /// given way since the push was built; else its callers hear `LostConnect`.
     void OnUpdate();
     /// The local state has given way to the server's record, which the device has taken whole: nothing is
-    /// pending, and the pushes that wait are dropped, their callers hearing `LostConnect`.
+    /// pending, and every push built before now is dropped, its callers hearing `LostConnect`, even one
+    /// that waits in the client's queue.
     void GiveWay();
 
 private:
@@ -59,6 +63,9 @@ private:
     /// `sent` is where the logs ended when the push was built: the server now has what lies before it.
     void OnAnswered(int pushNumber, Manager::LogMarks sent) const;
 
+    std::function<bool()> _mayPush;
+    /// Counts the times that the local state has given way; a push built before the last is void.
+    int _era = 0;
     int _pushCount = 0;                           ///< The pushes asked for so far, sent or not.
     bool _isPushDue = false;                      ///< A push has been asked for since the last one was built.
     bool _isDiskFailing = false;                  ///< The last commit failed.

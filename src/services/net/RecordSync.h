@@ -32,11 +32,10 @@ public:
     void OnReconnectLogin(eStatusCode status) { reconciliation.OnReconnectLogin(status); }
     /// Called by the client every frame, before it serves its queue; `dt` in seconds.
     void OnUpdate(float dt);
-    /// Whether the local record may reach the server now. Not while the account that the server holds
-    /// is owed: the local record is about to give way to it. Asked by the client as each push starts.
-    bool MayPush() const { return !reconciliation.IsAccountOwed(); }
 
-    Outbox outbox;
+    /// The local record may reach the server, but not while the account that the server holds is owed:
+    /// the local record is about to give way to it.
+    Outbox outbox{[this] { return !reconciliation.IsAccountOwed(); }};
     Session session;
     Reconciliation reconciliation{session, outbox};
 };

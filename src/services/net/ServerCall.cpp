@@ -7,7 +7,8 @@
 
 namespace Tolva::Net {
 
-void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply) {
+void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply,
+                std::function<bool()> mayStart) {
     const auto onResponse = [apply = std::move(apply)](eStatusCode status, const Platform::HttpHeaders&,
                                                        const std::optional<IResProtocol>& reply,
                                                        const OnNetResultDelegate& report,
@@ -24,7 +25,8 @@ void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate resu
             report(status);
         }
     };
-    Global::NetMgr().Request(std::move(request), onResponse, std::move(result), showLoading);
+    Global::NetMgr().Request(std::move(request), onResponse, std::move(result), showLoading,
+                             std::move(mayStart));
 }
 
 } // namespace Tolva::Net

@@ -15,7 +15,9 @@ using ApplyReply = std::function<void(const IResProtocol&)>;
 /// - any other failure reaches the caller as it came;
 /// - a 200 whose reply is not sound throughout counts as a time-out;
 /// - a sound 200 is applied first, and then the caller hears it.
-/// `showLoading` shows the network-wait popup while the request is on its way.
-void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply);
+/// `showLoading` shows the network-wait popup while the request is on its way. `mayStart` is asked as the
+/// request's turn comes; when it says no, nothing is sent and the caller hears `LostConnect`.
+void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply,
+                std::function<bool()> mayStart = {});
 
 } // namespace Tolva::Net
