@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
+#include "data/user/SecurityAsist.h"
 #include "data/user/UserManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
@@ -104,6 +107,24 @@ bool ShowsRefusal() {
                                [](const LocalizationText* text) { return text->TextKey == RefusalText; });
 }
 
+/// The level, jewels and items of the account record that the file in `folder` holds, lives aside.
+std::optional<Holdings> StoredAccount(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "preferences.json", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const Json stored = Json::parse(text.str(), nullptr, false);
+    if (!stored.is_object() || !stored.contains("ACCOUNT") || !stored["ACCOUNT"].is_string())
+        return std::nullopt;
+    const auto decrypted = SecurityAsist::DecryptString(stored["ACCOUNT"].get<std::string>());
+    const Json account = Json::parse(decrypted.value_or(""), nullptr, false);
+    if (!account.is_object()) return std::nullopt;
+    Holdings held{.level = account.value("_level", 0), .jewels = account.value("_jewel", 0)};
+    for (const Json& row : account.value("userItems", Json::array())) {
+        held = held + Holdings::Of(row.value("item_id", 0), row.value("cnt", 0));
+    }
+    return held;
+}
+
 bool HasFingerLifted() {
     const auto& touch = Platform::TheInput().CurrentTouch();
     return touch && touch->phase == Platform::TouchPhase::Ended;
@@ -119,6 +140,20 @@ Auditor::Auditor(Drive::Driver& driver)
     : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally) {
     _driver.TakeEvents();
     _server.Attach();
+    AttachCommits();
+}
+
+void Auditor::AttachCommits() {
+    Platform::Runtime::Get<Platform::Preferences>().committed.Connect(*this, [this](bool isOnDisk) {
+        // The quit's commit is judged by the restart that follows it.
+        if (isOnDisk && !Platform::Runtime::Current().IsShuttingDown()) OnCommitted();
+    });
+}
+
+void Auditor::OnCommitted() {
+    // What the file holds: a listener before this one may have set more already.
+    if (_driver.DataFolder().empty()) return;
+    if (const auto stored = StoredAccount(_driver.DataFolder())) _model.Committed(*stored);
 }
 
 Auditor::Sight Auditor::Look() const {
@@ -198,6 +233,7 @@ void Auditor::Restarted() {
     _isSyncAwaited = true;
     _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
+    AttachCommits();
 }
 
 void Auditor::ReadLives() {

@@ -15,6 +15,7 @@
 #include "abuse/play/ServerWatch.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Ref.h"
 
 namespace Tolva::Drive {
 class Driver;
@@ -24,11 +25,13 @@ namespace Tolva::Abuse {
 
 /// Checks frame by frame that jewels, items, lives and the level change only for a reason, and that the
 /// player gets what was paid for. It judges by what an onlooker sees (the finger, the popups, the clock, what
-/// the store and the ads report) and by the tables, never by the game's own change logs.
-class Auditor {
+/// the store and the ads report, what the disk holds) and by the tables, never by the game's own change logs.
+class Auditor : public Platform::Tracked {
 public:
     /// Takes the driver's events from now on.
     explicit Auditor(Drive::Driver& driver);
+    Auditor(const Auditor&) = delete;
+    Auditor& operator=(const Auditor&) = delete;
 
     /// Throws `Fault`.
     void AfterFrame();
@@ -95,6 +98,10 @@ private:
     /// knows that it has changes to push.
     void CheckAgreement();
     void CheckRefusal();
+    /// The disk has taken a commit, wherever it was made.
+    void OnCommitted();
+    /// Listens to the commits of the running game.
+    void AttachCommits();
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();

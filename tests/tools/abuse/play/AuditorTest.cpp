@@ -1,0 +1,94 @@
+// The auditor of random play, on the real game: what it must let pass, and what it must catch when a test
+// plays the part of a faulty game or a faulty server.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "abuse/Fault.h"
+#include "abuse/play/Auditor.h"
+#include "abuse/play/Visit.h"
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
+#include "support/GameTest.h"
+
+namespace Tolva::Testing {
+namespace {
+
+/// Whether `steps` pass the audit on the device of `seed`; the fault when not.
+std::optional<std::string> FaultOf(std::uint64_t seed, const std::vector<std::string>& steps) {
+    try {
+        Abuse::AuditSteps({.seed = seed}, steps);
+        return std::nullopt;
+    } catch (const Abuse::Fault& fault) {
+        return fault.what();
+    }
+}
+
+TEST(AuditedSteps, APushOfWhatThePauseCommittedIsWhatTheDiskHeld) {
+    // The saves fail while a push waits; then the disk is freed and the game leaves with no frame between,
+    // so that the pause's commit is the first to succeed, and the push carries what it wrote.
+    const std::vector<std::string> steps = {
+        "frames 600",
+        "touch down 180 469",
+        "touch up 180 469",
+        "until widget GameStartPopupWidget",
+        "touch down 180 559",
+        "touch up 180 559",
+        "until engine TUTORIAL",
+        "touch down 180 563",
+        "touch up 180 563",
+        "settle",
+        "disk fail",
+        "touch down 308 576",
+        "touch up 308 576",
+        "settle",
+        "touch down 308 576",
+        "disk work",
+        "pause",
+        "resume",
+        "touch up 308 576",
+        "frames 1",
+        "restart",
+    };
+    EXPECT_EQ(FaultOf(41256, steps), std::nullopt);
+    TakeErrors("cannot save");
+}
+
+class AuditedGameTest : public GameTest {
+protected:
+    /// From the lobby on, every frame is audited.
+    void AuditFromLobby() {
+        Do("until page LobbyPage");
+        Do("frames 600");
+        auditor.emplace(*game);
+        game->afterFrame = [this] { auditor->AfterFrame(); };
+    }
+    /// Sends a push of this state to the in-process server with the game's token, as a faulty game would.
+    static void Push(int level, int jewels) {
+        Platform::HttpRequest push{Platform::HttpMethod::Post, "https://server.invalid/sync"};
+        push.headers = {{"Authorization", "Bearer " + Global::UserMgr().ProtocolToken}};
+        push.body = Json{{"userId", 1},
+                         {"me", {{"id", 1}, {"level", level}, {"jewel", jewels}}},
+                         {"userItems", Json::array()},
+                         {"jewelLogs", Json::array()},
+                         {"itemLogs", Json::array()}}
+                        .dump();
+        Platform::Runtime::Get<Platform::HttpClient>().Send(std::move(push));
+    }
+
+    std::optional<Abuse::Auditor> auditor;
+};
+
+TEST_F(AuditedGameTest, APushOfAStateThatWasNeverCommittedFailsAtTheRestart) {
+    AuditFromLobby();
+    Push(7, 4321);
+    game->Frames(2);
+    game->Restart();
+    EXPECT_THROW(auditor->Restarted(), Abuse::Fault);
+}
+
+} // namespace
+} // namespace Tolva::Testing
