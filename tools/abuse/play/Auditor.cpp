@@ -194,6 +194,8 @@ void Auditor::AfterFrame() {
     AddLevelReasons();
     AddRecharge();
     AddGrantsAgain();
+    if (const auto level = std::exchange(_chosenLevel, std::nullopt))
+        _reasons.push_back({{.level = *level - _before.holdings.level}});
     if (!Explain() && !TakeServerRecord()) {
         std::string known;
         for (const Reason& reason : _reasons)

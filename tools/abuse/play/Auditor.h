@@ -41,6 +41,8 @@ public:
     void SetSavesFail(bool fail);
     /// The game has been quit and started again, and has run no frame yet.
     void Restarted();
+    /// The driver is about to make `level` the player's level, as a visit does that chooses its level.
+    void ChoosesLevel(int level) { _chosenLevel = level; }
 
     /// The widgets opened, the payments, the ads and the items used so far.
     Tally tally;
@@ -138,6 +140,8 @@ private:
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
+    /// The level that the driver makes the player's in the next frame.
+    std::optional<int> _chosenLevel;
 
     bool _savesFail = false;
     /// The game has restarted, and its title's sync is not yet over.

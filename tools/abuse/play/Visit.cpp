@@ -16,6 +16,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "framework/Global.h"
+#include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/Preferences.h"
@@ -138,7 +139,9 @@ public:
         _auditor.emplace(_driver);
         for (std::size_t step = 0; step < steps.size(); ++step) {
             try {
-                Do(steps[step]);
+                // Steps written down from random play restart after a confirmed exit themselves.
+                const bool isRestartNext = step + 1 < steps.size() && steps[step + 1] == "restart";
+                Do(steps[step], !isRestartNext);
                 InspectLevel(_driver);
             } catch (const Fault& fault) {
                 _errors.Check();
@@ -172,8 +175,13 @@ private:
         for (const std::string& command : script) Do(command);
     }
 
-    Json Do(const std::string& command) {
+    /// `restartsAfterQuit`: once the player has confirmed the exit, the game starts again.
+    Json Do(const std::string& command, bool restartsAfterQuit = true) {
         if (_visit.onCommand) _visit.onCommand(command);
+        if (_auditor && command.starts_with("level ")) {
+            if (const auto level = Platform::ParseInt(command.substr(command.find(' ') + 1)))
+                _auditor->ChoosesLevel(*level);
+        }
         Json answer = _driver.Run(command);
         _errors.Check();
         if (command == "restart") {
@@ -193,7 +201,7 @@ private:
             }
         }
         // The player has confirmed the exit.
-        if (Runtime::Current().IsQuitRequested()) return Do("restart");
+        if (Runtime::Current().IsQuitRequested() && restartsAfterQuit) return Do("restart");
         if (answer["ok"] != true) throw Fault(command + ": " + answer["error"].get<std::string>());
         return answer;
     }

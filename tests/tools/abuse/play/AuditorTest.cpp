@@ -18,9 +18,11 @@ namespace Tolva::Testing {
 namespace {
 
 /// Whether `steps` pass the audit on the device of `seed`; the fault when not.
-std::optional<std::string> FaultOf(std::uint64_t seed, const std::vector<std::string>& steps) {
+std::optional<std::string> FaultOf(std::uint64_t seed, const std::vector<std::string>& steps,
+                                   Abuse::Tally* tally = nullptr) {
     try {
-        Abuse::AuditSteps({.seed = seed}, steps);
+        const Abuse::Tally audited = Abuse::AuditSteps({.seed = seed}, steps);
+        if (tally) *tally = audited;
         return std::nullopt;
     } catch (const Abuse::Fault& fault) {
         return fault.what();
@@ -55,6 +57,18 @@ TEST(AuditedSteps, APushOfWhatThePauseCommittedIsWhatTheDiskHeld) {
     };
     EXPECT_EQ(FaultOf(41256, steps), std::nullopt);
     TakeErrors("cannot save");
+}
+
+TEST(AuditedSteps, AreJudgedAsRandomPlayJudgesThem) {
+    Abuse::Tally tally;
+    // A visit that chooses its level, and an exit that the player confirms, after which the written steps
+    // start the game again themselves.
+    EXPECT_EQ(FaultOf(1,
+                      {"until page LobbyPage", "level 5", "frames 600", "back",
+                       "press SystemPopupWidget btn_red", "restart", "until page LobbyPage"},
+                      &tally),
+              std::nullopt);
+    EXPECT_EQ(tally["restarts"], 1);
 }
 
 class AuditedGameTest : public GameTest {
