@@ -28,7 +28,6 @@
 #include "presentation/hud/IngameItemSlot.h"
 #include "presentation/hud/UIItems.h"
 #include "services/net/NetManager.h"
-#include "ui/PlayerPlace.h"
 #include "ui/controls/LocalizationText.h"
 
 namespace Tolva::Abuse {
@@ -44,6 +43,9 @@ constexpr std::string_view LifePopup = "LifePopupWidget";
 constexpr std::string_view Shop = "CoinShopPopupWidget";
 constexpr std::string_view BoosterPopup = "BoosterBuyPopupWidget";
 constexpr std::string_view Ingame = "IngameWidget";
+constexpr std::string_view Title = "TitleWidget";
+/// The popups whose button grants what was earned or paid: the shop's gift, a purchase.
+constexpr auto GrantPopups = std::to_array<std::string_view>({"EffGetCoinClamWidget", "EffShopClamWidget"});
 
 constexpr int DailyAdJewels = 50;
 /// The message of the notice that the server has refused the session.
@@ -99,9 +101,15 @@ bool BarShowsHeld(eItemsType item) {
     return true;
 }
 
-bool ShowsRefusal() {
+/// The shared dialog, when it shows.
+const WidgetBase* ShownDialog() {
     const auto* popup = Global::WidgetMgr().FindWidget<WidgetBase>(Constants::SYSTEM_POPUP_WIDGET_NAME);
-    if (!popup || !popup->IsActive()) return false;
+    return popup && popup->IsActive() ? popup : nullptr;
+}
+
+bool ShowsRefusal() {
+    const WidgetBase* popup = ShownDialog();
+    if (!popup) return false;
     const auto texts = popup->Object().GetComponentsInChildren<LocalizationText>();
     return std::ranges::any_of(texts,
                                [](const LocalizationText* text) { return text->TextKey == RefusalText; });
@@ -137,9 +145,10 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
 }
 
 Auditor::Auditor(Drive::Driver& driver)
-    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally) {
+    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally), _refusals(tally) {
     _driver.TakeEvents();
     _server.Attach();
+    _refusals.Attach();
     AttachCommits();
 }
 
@@ -166,6 +175,9 @@ Auditor::Sight Auditor::Look() const {
         .engine = Global::GameMgr().GetEngineState(),
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
         .showsRefusal = ShowsRefusal(),
+        .showsDialog = ShownDialog() != nullptr,
+        .page = _driver.Page(),
+        .isBetweenPages = Global::PageMgr().IsTransitioning(),
     };
     // The item bar spends the item, and it lets go of it as the HUD goes.
     if (engine && engine->IsItemRunning() && sight.Shows(Ingame)) sight.runningItem = state.CurrentItem();
@@ -190,6 +202,7 @@ void Auditor::AfterFrame() {
         _before.holdings.lives = _now.holdings.lives;
         ReadLives();
     }
+    _wasLevelPaid = false;
     if (HasFingerLifted()) AddTouchReasons();
     AddLevelReasons();
     AddRecharge();
@@ -204,11 +217,14 @@ void Auditor::AfterFrame() {
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
     for (const std::string& transaction : std::exchange(_finished, {})) TakeFinished(transaction);
-    if (_isSyncAwaited && PlayerPlace::IsPastTitle()) {
+
+    const bool wasInLevel = _where.IsInLevel();
+    _where.Update({_now.widgets, _now.engine, _now.page, _now.isBetweenPages}, _wasLevelPaid);
+    if (_isSyncAwaited && _where.IsPastTitle()) {
         _isSyncAwaited = false;
         CheckAgreement();
     }
-    CheckRefusal();
+    WatchRefusals(wasInLevel);
     CollectDebts();
     CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
@@ -231,11 +247,17 @@ void Auditor::SetSavesFail(bool fail) {
 
 void Auditor::Restarted() {
     if (_savesFail) ++tally["restarts while saves fail"];
-    _server.Attach();
-    _isSyncAwaited = true;
     _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
+    Relaunched();
+}
+
+void Auditor::Relaunched() {
+    _server.Attach();
+    _refusals.Attach();
     AttachCommits();
+    _where.Restarted();
+    _isSyncAwaited = true;
 }
 
 void Auditor::ReadLives() {
@@ -308,7 +330,7 @@ void Auditor::CollectGrantsAgain() {
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title, and each must reach the disk before the next.
-    if (owed == _unfinished.end() || _savesFail || !PlayerPlace::IsPastTitle()) {
+    if (owed == _unfinished.end() || _savesFail || !_where.IsPastTitle()) {
         _owedSince.reset();
         return;
     }
@@ -384,24 +406,26 @@ void Auditor::CheckAgreement() {
     }
 }
 
-void Auditor::CheckRefusal() {
-    // The title asks for a login as it opens, and may leave for the lobby in the same frame when the
-    // login fails at once. Once nothing waits for the server, the login has been answered.
-    const auto& pages = Global::PageMgr();
-    if (pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME && !_isTitleLoginAsked) {
-        _isTitleLoginAsked = true;
-        _server.TitleLoginAsked();
+void Auditor::WatchRefusals(bool wasInLevel) {
+    RefusalWatch::Sight sight{
+        .isNoticeOpened = _now.showsRefusal && !_before.showsRefusal,
+        .isNoticeClosed = !_now.showsRefusal && _before.showsRefusal,
+        .isDialogUp = _now.showsDialog && !_now.showsRefusal,
+        .isInLevel = wasInLevel && _where.IsInLevel(),
+        .time = Platform::TheClock().Time(),
+    };
+    for (const std::string_view popup : GrantPopups) {
+        if (_now.Shows(popup)) sight.grantPopup = popup;
     }
-    if (_isTitleLoginAsked && !Global::NetMgr().IsNetAction()) {
-        _isTitleLoginAsked = false;
-        _server.LoginAnswered();
-    }
-    if (!_now.showsRefusal || _before.showsRefusal) return;
-    ++tally["notices of a refused session"];
-    // The player keeps what was paid for the level, and sees its results through.
-    if (PlayerPlace::IsInLevel())
-        throw Fault("the notice of a refused session has opened in a level that is not over");
-    _server.NoticeOpened();
+    const bool isPaused = Platform::Runtime::Current().IsPaused();
+    sight.canNoticeOpen =
+        !_where.MayBeInLevel() && !_where.IsBetweenPages() && sight.grantPopup.empty() && !isPaused;
+    // Looking for controls costs more than a frame does, so it comes last.
+    const bool isTitleBare =
+        std::ranges::all_of(_now.widgets, [](const std::string& widget) { return widget == Title; });
+    sight.isTitleStuck = _now.page == Constants::TITLE_PAGE_NAME && !_now.isBetweenPages && !isPaused &&
+                         isTitleBare && !Global::NetMgr().IsNetAction() && _driver.Controls().empty();
+    _refusals.AfterFrame(sight);
 }
 
 void Auditor::AddTouchReasons() {
@@ -425,6 +449,7 @@ void Auditor::AddTouchReasons() {
     if (!_before.Shows(StartPopup) && !_before.Shows("GiveupPopupWidget")) return;
     const auto oweLevel = [this] {
         _isLevelPaid = true;
+        _wasLevelPaid = true;
         Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); }, Grace);
     };
     if (std::ranges::all_of(_debts, &Debt::isOnBar))

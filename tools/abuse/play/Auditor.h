@@ -11,8 +11,10 @@
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/RefusalWatch.h"
 #include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
+#include "abuse/play/Whereabouts.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Ref.h"
@@ -24,8 +26,9 @@ class Driver;
 namespace Tolva::Abuse {
 
 /// Checks frame by frame that jewels, items, lives and the level change only for a reason, and that the
-/// player gets what was paid for. It judges by what an onlooker sees (the finger, the popups, the clock, what
-/// the store and the ads report, what the disk holds) and by the tables, never by the game's own change logs.
+/// player gets what was paid for. It judges by what an onlooker sees (the finger, the popups, the pages, the
+/// clock, what the store, the ads and the server report, what the disk holds) and by the tables, never by
+/// the game's own change logs or its idea of where the player is.
 class Auditor : public Platform::Tracked {
 public:
     /// Takes the driver's events from now on.
@@ -58,6 +61,11 @@ private:
         std::array<bool, 3> chosenBoosters{};
         /// The notice that the server has refused the session, which leads to the title.
         bool showsRefusal = false;
+        /// The shared dialog that shows that notice, whatever its text.
+        bool showsDialog = false;
+        /// The page manager's current page, and whether one is on its way.
+        std::string page;
+        bool isBetweenPages = false;
 
         bool Shows(std::string_view widget) const;
     };
@@ -99,11 +107,14 @@ private:
     /// Once the title's sync after a restart is over, device and server must agree, unless the device
     /// knows that it has changes to push.
     void CheckAgreement();
-    void CheckRefusal();
+    /// Tells the refusal watch what the frame showed.
+    void WatchRefusals(bool wasInLevel);
     /// The disk has taken a commit, wherever it was made.
     void OnCommitted();
     /// Listens to the commits of the running game.
     void AttachCommits();
+    /// Follows the game that has been started again.
+    void Relaunched();
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
@@ -112,8 +123,6 @@ private:
     /// Lives read while the game stood paused, before it had run a frame since its restart: it catches up
     /// the lives of a long absence only once it runs, so they are read again then.
     bool _areLivesStale = false;
-    /// The title has asked for its login, which has yet to be answered.
-    bool _isTitleLoginAsked = false;
     void AddGrantsAgain();
     /// The store has heard that the game is done with a purchase.
     void TakeFinished(const std::string& transaction);
@@ -140,6 +149,9 @@ private:
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
+    /// A life has been paid for a level in this frame.
+    bool _wasLevelPaid = false;
+    Whereabouts _where;
     /// The level that the driver makes the player's in the next frame.
     std::optional<int> _chosenLevel;
 
@@ -152,6 +164,7 @@ private:
     /// Since when the goods of a purchase reported again have been due. Game time.
     std::optional<double> _owedSince;
     ServerWatch _server;
+    RefusalWatch _refusals;
 };
 
 } // namespace Tolva::Abuse

@@ -52,6 +52,7 @@ Script RandomPlayer::NextInput() {
         {&RandomPlayer::FailSaves, {12, 12, 12}},
         {&RandomPlayer::DelayAnswers, {8, 8, 8}},
         {&RandomPlayer::ExpireSession, {1, 2, 2}},
+        {&RandomPlayer::RefuseLogins, {1, 2, 2}},
         {&RandomPlayer::BuyInLevel, {15, 30, 30}},
         {&RandomPlayer::WinWhileRefused, {8, 2, 2}},
         {&RandomPlayer::BuyAcrossAnAnswer, {10, 40, 40}},
@@ -224,6 +225,21 @@ void RandomPlayer::DelayAnswers() {
 
 void RandomPlayer::ExpireSession() {
     _script.emplace_back("server expire");
+}
+
+void RandomPlayer::RefuseLogins() {
+    _script.push_back(Format("server refuse {0}", _dice.OneIn(4) ? 2 : 1));
+    // A notice on screen leads to the title's login once it is answered.
+    if (_driver.IsShowing("SystemPopupWidget")) return;
+    if (_dice.OneIn(2)) {
+        Restart();
+        return;
+    }
+    // Without a token the reconnect logs in.
+    _script.emplace_back("net none");
+    Wait();
+    if (_dice.OneIn(2)) ExpireSession();
+    _script.emplace_back("net lan");
 }
 
 void RandomPlayer::BuyInLevel() {

@@ -49,6 +49,9 @@ private:
     void FailSaves();
     void DelayAnswers();
     void ExpireSession();
+    /// Has the server refuse the next login or two: after a restart, when the network returns, or after
+    /// the OK of a notice that waits.
+    void RefuseLogins();
     /// In a level: buys an item for the bar, now and then while the server refuses the session or the
     /// saves fail, so that the push it asks for is answered 401 or held.
     void BuyInLevel();

@@ -10,12 +10,16 @@
 #include "abuse/play/Visit.h"
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "support/GameTest.h"
 
 namespace Tolva::Testing {
 namespace {
+
+/// The message of the notice that the server has refused the session.
+constexpr const char* RefusalText = "string_auth_dec";
 
 /// Whether `steps` pass the audit on the device of `seed`; the fault when not.
 std::optional<std::string> FaultOf(std::uint64_t seed, const std::vector<std::string>& steps,
@@ -27,6 +31,10 @@ std::optional<std::string> FaultOf(std::uint64_t seed, const std::vector<std::st
     } catch (const Abuse::Fault& fault) {
         return fault.what();
     }
+}
+
+bool Contains(const std::optional<std::string>& text, std::string_view part) {
+    return text && text->find(part) != std::string::npos;
 }
 
 TEST(AuditedSteps, APushOfWhatThePauseCommittedIsWhatTheDiskHeld) {
@@ -80,6 +88,19 @@ protected:
         auditor.emplace(*game);
         game->afterFrame = [this] { auditor->AfterFrame(); };
     }
+    /// The fault that the next frame shows; none when it passes.
+    std::optional<std::string> NextFrame() {
+        try {
+            game->Frames();
+            return std::nullopt;
+        } catch (const Abuse::Fault& fault) {
+            return fault.what();
+        }
+    }
+    static void ShowNotice() {
+        Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", RefusalText,
+                                            "string_btn_ok");
+    }
     /// Sends a push of this state to the in-process server with the game's token, as a faulty game would.
     static void Push(int level, int jewels) {
         Platform::HttpRequest push{Platform::HttpMethod::Post, "https://server.invalid/sync"};
@@ -103,6 +124,34 @@ TEST_F(AuditedGameTest, APushOfAStateThatWasNeverCommittedFailsAtTheRestart) {
     game->Restart();
     EXPECT_THROW(auditor->Restarted(), Abuse::Fault);
 }
+
+struct Cover {
+    const char* name;
+    /// Brings up what the notice must not open over.
+    const char* command;
+    const char* fault;
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
+class TheNotice : public AuditedGameTest, public testing::WithParamInterface<Cover> {};
+
+TEST_P(TheNotice, NeverOpensOverWhatWasPaidFor) {
+    AuditFromLobby();
+    Do(GetParam().command);
+    ShowNotice();
+    EXPECT_TRUE(Contains(NextFrame(), GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(Auditor, TheNotice,
+                         testing::Values(Cover{"TheGiftsClaim", "show Popup/EffGetCoinClamWidget",
+                                               "opened over EffGetCoinClamWidget"},
+                                         Cover{"APurchasesClaim", "show Popup/EffShopClamWidget",
+                                               "opened over EffShopClamWidget"},
+                                         Cover{"APaidLevel", "start", "opened in a level"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace Tolva::Testing
