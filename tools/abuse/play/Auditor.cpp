@@ -176,6 +176,7 @@ Auditor::Sight Auditor::Look() const {
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
         .showsRefusal = ShowsRefusal(),
         .showsDialog = ShownDialog() != nullptr,
+        .hasServerId = Global::UserMgr().TryGetUserID().has_value(),
         .page = _driver.Page(),
         .isBetweenPages = Global::PageMgr().IsTransitioning(),
     };
@@ -207,9 +208,19 @@ void Auditor::AfterFrame() {
     AddLevelReasons();
     AddRecharge();
     AddGrantsAgain();
-    if (const auto level = std::exchange(_chosenLevel, std::nullopt))
+    if (const auto level = std::exchange(_chosenLevel, std::nullopt)) {
         _reasons.push_back({{.level = *level - _before.holdings.level}});
-    if (!Explain() && !TakeServerRecord()) {
+        if (_floor) _floor->level = std::min(_floor->level, *level);
+    }
+    if (Explain()) {
+        // Spent from the account, which a server record may then lack.
+        const Holdings change = _now.holdings - _before.holdings;
+        if (_floor) {
+            _floor->jewels += std::min(change.jewels, 0);
+            for (std::size_t i = 0; i < change.items.size(); ++i)
+                _floor->items[i] += std::min(change.items[i], 0);
+        }
+    } else if (!TakeAccount() && !TakeServerRecord()) {
         std::string known;
         for (const Reason& reason : _reasons)
             known += (reason.isCertain ? " certainly " : " perhaps ") + reason.change.ToString();
@@ -230,8 +241,9 @@ void Auditor::AfterFrame() {
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
         throw Fault("a level has started for no life");
     _server.Check();
-    _model.Remember(_now.holdings, _server.TakePushed(),
-                    Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
+    const std::vector<Holdings> pushed = _server.TakePushed();
+    CheckFloor(pushed);
+    _model.Remember(_now.holdings, pushed, Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
 }
 
 void Auditor::ForgiveDebts() {
@@ -250,6 +262,33 @@ void Auditor::Restarted() {
     _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
     Relaunched();
+}
+
+void Auditor::Killed() {
+    ++tally["kills"];
+    // The files hold what the last commit wrote, which may be older than the last frame.
+    _model.Restarted(_now.holdings, true);
+    for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
+    Relaunched();
+}
+
+void Auditor::Reinstalled() {
+    ++tally["reinstalls"];
+    // The quit before the reinstall is judged as any quit.
+    _model.Restarted(_now.holdings, _savesFail);
+    Relaunched();
+    // A new device: a beginner, who knows nothing of the purchases that the old one left unfinished.
+    _now = Look();
+    _before = _now;
+    _model = ResumeModel(_now.holdings);
+    _unfinished.clear();
+    _owedSince.reset();
+    _adGiftDay.reset();
+    _rewardGiftDay.reset();
+    ReadLives();
+    const auto account = _server.ReadAccount();
+    _floor.reset();
+    if (account && !account->isNew) _floor = account->held;
 }
 
 void Auditor::Relaunched() {
@@ -307,20 +346,51 @@ void Auditor::TakeFinished(const std::string& transaction) {
     _model.Finished(transaction);
 }
 
+bool Auditor::ExplainLivesBeside(Holdings& before) {
+    if (before.lives == _now.holdings.lives) return true;
+    const Holdings kept = _before.holdings;
+    _before.holdings = _now.holdings;
+    _before.holdings.lives = before.lives;
+    const bool areLivesExplained = Explain();
+    _before.holdings = kept;
+    if (!areLivesExplained) return false;
+    before.lives = _now.holdings.lives;
+    return true;
+}
+
 bool Auditor::TakeServerRecord() {
     // The server carries no lives. Those that change in the same frame, as a life is spent on a level that
     // starts while the record comes, must be explained by the frame's other reasons.
     Holdings before = _before.holdings;
-    if (before.lives != _now.holdings.lives) {
-        _before.holdings = _now.holdings;
-        _before.holdings.lives = before.lives;
-        const bool areLivesExplained = Explain();
-        _before.holdings = before;
-        if (!areLivesExplained) return false;
-        before.lives = _now.holdings.lives;
-    }
+    if (!ExplainLivesBeside(before)) return false;
     if (!_model.TakeServerRecord(before, _now.holdings)) return false;
     ++tally["server records taken after a restart"];
+    return true;
+}
+
+bool Auditor::TakeAccount() {
+    // A device that knows an account takes its row only with its items, from the pull after a login.
+    if (_before.hasServerId || !_now.hasServerId) return false;
+    const auto account = _server.ReadAccount();
+    // An account that the server has just made takes what the device played before instead.
+    if (!account || account->isNew) return false;
+    Holdings before = _before.holdings;
+    const Holdings& held = _now.holdings;
+    if (held.level != account->held.level || held.jewels != account->held.jewels) return false;
+    // Items of which the account has no row may stay as the device had them, or go.
+    for (std::size_t i = 0; i < held.items.size(); ++i) {
+        const bool isTaken =
+            held.items[i] == account->held.items[i] ||
+            (!account->isListed[i] && (held.items[i] == before.items[i] || held.items[i] == 0));
+        if (!isTaken) {
+            throw Fault(
+                Format("the device has taken the server's level and jewels beside older items: {0}, "
+                       "where the server holds {1}",
+                       held.ToString(), account->held.ToString()));
+        }
+    }
+    if (!ExplainLivesBeside(before)) return false;
+    ++tally["accounts taken whole"];
     return true;
 }
 
@@ -395,7 +465,8 @@ void Auditor::OweOnBar(eItemsType item) {
 
 void Auditor::CheckAgreement() {
     const std::optional<Holdings>& record = _server.Record();
-    if (!record || Global::UserMgr().NeedSyncPost()) return;
+    // A device that knows no account yet holds what it played before, which gives way once it does.
+    if (!record || Global::UserMgr().NeedSyncPost() || !_now.hasServerId) return;
     Holdings held = _now.holdings;
     held.lives = 0;
     if (held != *record) {
@@ -426,6 +497,21 @@ void Auditor::WatchRefusals(bool wasInLevel) {
     sight.isTitleStuck = _now.page == Constants::TITLE_PAGE_NAME && !_now.isBetweenPages && !isPaused &&
                          isTitleBare && !Global::NetMgr().IsNetAction() && _driver.Controls().empty();
     _refusals.AfterFrame(sight);
+}
+
+void Auditor::CheckFloor(const std::vector<Holdings>& pushed) {
+    if (!_floor) return;
+    for (const Holdings& state : pushed) {
+        bool isLess = state.level < _floor->level || state.jewels < _floor->jewels;
+        for (std::size_t i = 0; i < state.items.size(); ++i)
+            isLess = isLess || state.items[i] < _floor->items[i];
+        if (isLess) {
+            throw Fault(
+                Format("after a reinstall the server has taken {0}, less than the account held, "
+                       "less what has been spent since: {1}",
+                       state.ToString(), _floor->ToString()));
+        }
+    }
 }
 
 void Auditor::AddTouchReasons() {

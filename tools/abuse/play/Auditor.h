@@ -44,6 +44,11 @@ public:
     void SetSavesFail(bool fail);
     /// The game has been quit and started again, and has run no frame yet.
     void Restarted();
+    /// The same after a kill: the quit's save has not been made.
+    void Killed();
+    /// The game has been quit, its files deleted but the server's, and started again, and has run no frame
+    /// yet. From now on no server record may hold less than the account did, beyond what the device spends.
+    void Reinstalled();
     /// The driver is about to make `level` the player's level, as a visit does that chooses its level.
     void ChoosesLevel(int level) { _chosenLevel = level; }
 
@@ -63,6 +68,8 @@ private:
         bool showsRefusal = false;
         /// The shared dialog that shows that notice, whatever its text.
         bool showsDialog = false;
+        /// The device holds the id of an account on the server.
+        bool hasServerId = false;
         /// The page manager's current page, and whether one is on its way.
         std::string page;
         bool isBetweenPages = false;
@@ -109,6 +116,9 @@ private:
     void CheckAgreement();
     /// Tells the refusal watch what the frame showed.
     void WatchRefusals(bool wasInLevel);
+    /// After a reinstall, no push may leave the server with less than the account had, beyond what has
+    /// been spent since.
+    void CheckFloor(const std::vector<Holdings>& pushed);
     /// The disk has taken a commit, wherever it was made.
     void OnCommitted();
     /// Listens to the commits of the running game.
@@ -130,6 +140,12 @@ private:
     bool Explain();
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
+    /// Whether the change is that of a device that knew no account on the server and has taken the one
+    /// that the server holds, whole, in place of what it held. Throws `Fault` for its row beside older items.
+    bool TakeAccount();
+    /// Lives that changed beside a record are explained by the frame's other reasons. Whether they are;
+    /// `before` then takes the lives of now.
+    bool ExplainLivesBeside(Holdings& before);
     void CollectGrantsAgain();
     /// `grace` is in seconds of game time.
     void Owe(std::string what, std::function<bool()> isPaid, double grace);
@@ -154,6 +170,8 @@ private:
     Whereabouts _where;
     /// The level that the driver makes the player's in the next frame.
     std::optional<int> _chosenLevel;
+    /// Since the last reinstall: what the account held then, less what the device has spent since.
+    std::optional<Holdings> _floor;
 
     bool _savesFail = false;
     /// The game has restarted, and its title's sync is not yet over.

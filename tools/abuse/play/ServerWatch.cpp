@@ -108,6 +108,15 @@ void ServerWatch::Check() {
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
 }
 
+std::optional<ServerWatch::Account> ServerWatch::ReadAccount() const {
+    if (!_server) return std::nullopt;
+    const Json record = _server->Record();
+    if (record.is_null()) return std::nullopt;
+    const Json& me = record.at("me");
+    const auto [held, isListed] = Read(me, record.at("userItems"));
+    return Account{held, isListed, me.at("created") == me.at("updated")};
+}
+
 void ServerWatch::Heard(const Json& push) {
     const Holdings held = Read(push.at("me"), push.at("userItems")).first;
     _pushed.push_back(held);

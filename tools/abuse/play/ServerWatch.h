@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,18 @@ public:
     /// The level, jewels and items that the server's record holds, lives aside; empty until it has taken
     /// a push that this has heard.
     const std::optional<Holdings>& Record() const { return _record; }
+
+    /// The player's account as the server keeps it.
+    struct Account {
+        /// Lives aside.
+        Holdings held;
+        /// Which of `HeldItems` it has a row for.
+        std::array<bool, HeldItems.size()> isListed{};
+        /// It has never taken a push: the server made it at a login.
+        bool isNew = true;
+    };
+    /// What the server holds now; empty without a stand-in server, or before it has made the account.
+    std::optional<Account> ReadAccount() const;
 
 private:
     void Heard(const Platform::Json& push);

@@ -184,11 +184,13 @@ private:
         }
         Json answer = _driver.Run(command);
         _errors.Check();
+        if (command == "restart" || command == "kill" || command == "reinstall") _auditor->ForgiveDebts();
         if (command == "restart") {
-            _auditor->ForgiveDebts();
             _auditor->Restarted();
             ++_tally["restarts"];
         }
+        if (command == "kill") _auditor->Killed();
+        if (command == "reinstall") _auditor->Reinstalled();
         if (command == "pause" && _savesFail) ++_tally["pauses while saves fail"];
         if (command.starts_with("disk ")) {
             _savesFail = command == "disk fail";

@@ -13,6 +13,7 @@
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/standin/StandInServer.h"
 #include "support/GameTest.h"
 
 namespace Tolva::Testing {
@@ -152,6 +153,65 @@ INSTANTIATE_TEST_SUITE_P(Auditor, TheNotice,
                                                "opened over EffShopClamWidget"},
                                          Cover{"APaidLevel", "start", "opened in a level"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+/// A device reinstalled offline, in the lobby, whose server keeps an account at level 5 with three bombs.
+class ReinstalledTest : public AuditedGameTest {
+protected:
+    void SetUp() override {
+        Do("until page LobbyPage");
+        Do("level 5");
+        Global::UserMgr().AddItem(204, 2, "test", "");
+        Global::RequestSyncPost();
+        AuditFromLobby();
+        Do("net none");
+        Do("reinstall");
+        auditor->Reinstalled();
+        Do("until page LobbyPage");
+        Do("frames 60");
+    }
+
+    /// Takes the account's row, and its items unless `withItems` is false, in one frame.
+    std::optional<std::string> TakeAccount(bool withItems) {
+        const Json account = game->Run("record ACCOUNT")["record"];
+        Platform::StandInServer& server =
+            dynamic_cast<Platform::StandInServer&>(Platform::Runtime::Get<Platform::HttpClient>());
+        const Json record = server.Record();
+        UserData me;
+        me.id = record["me"]["id"];
+        me.level = record["me"]["level"];
+        me.jewel = record["me"]["jewel"];
+        me.created = record["me"]["created"];
+        me.updated = record["me"]["updated"];
+        Global::UserMgr().UpdateSyncUserData(me);
+        if (withItems) {
+            std::vector<UserItemData> items;
+            for (const Json& row : record["userItems"]) items.push_back({0, row["item_id"], row["cnt"]});
+            Global::UserMgr().UpdateSyncUserContentsData(items);
+        }
+        return NextFrame();
+    }
+};
+
+TEST_F(ReinstalledTest, TheDeviceMayTakeTheAccountWhole) {
+    EXPECT_EQ(State()["level"], 1);
+    EXPECT_EQ(TakeAccount(true), std::nullopt);
+    EXPECT_EQ(State()["level"], 5);
+    EXPECT_EQ(State()["items"]["204"], 3);
+    EXPECT_EQ(auditor->tally["accounts taken whole"], 1);
+}
+
+TEST_F(ReinstalledTest, ButNeverItsRowBesideTheBeginnersItems) {
+    EXPECT_TRUE(Contains(TakeAccount(false), "beside older items"));
+}
+
+TEST_F(ReinstalledTest, NoRecordOfTheServerMayThenHoldLessThanTheAccountDid) {
+    ASSERT_EQ(TakeAccount(true), std::nullopt);
+    Do("net lan");
+    Do("frames 60");
+    ASSERT_FALSE(Global::UserMgr().ProtocolToken.empty());
+    Push(1, 800);
+    EXPECT_TRUE(Contains(NextFrame(), "after a reinstall the server has taken"));
+}
 
 } // namespace
 } // namespace Tolva::Testing
