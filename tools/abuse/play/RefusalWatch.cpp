@@ -67,6 +67,7 @@ void RefusalWatch::Attach() {
     _lastNoticed.reset();
     _isNoticeUp = false;
     _isTitlePullAwaited = false;
+    _isTitleLogin = false;
     _stuckSince.reset();
     _lastTime = Platform::TheClock().Time();
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
