@@ -136,7 +136,7 @@ Json Driver::Run(std::string_view line) {
 void Driver::Frames(int count) {
     Runtime& runtime = _game->runtime;
     for (int frame = 0; frame < count; ++frame) {
-        if (runtime.IsQuitRequested()) throw CommandError("the game has quit");
+        if (runtime.IsQuitRequested()) throw CommandError(QuitError);
         if (Runtime::Get<Platform::HttpClient>().IsWaitingForNetwork()) {
             std::this_thread::sleep_for(std::chrono::duration<float>(Platform::Clock::FixedStep));
         }

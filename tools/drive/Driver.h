@@ -37,6 +37,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The error of a command that would run a frame once the game has quit.
+inline constexpr const char* QuitError = "the game has quit";
+
 /// A control that a touch would reach now.
 struct Control {
     std::string widget; ///< the class of the widget it lies in, or the name of its topmost object

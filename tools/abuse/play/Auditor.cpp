@@ -115,6 +115,17 @@ bool ShowsRefusal() {
                                [](const LocalizationText* text) { return text->TextKey == RefusalText; });
 }
 
+/// Whether `held` is the whole of `account`, lives aside. Items of which the account has no row may stay as
+/// they were `before`, or go.
+bool IsWhole(const Holdings& held, const Holdings& before, const ServerWatch::Account& account) {
+    if (held.level != account.held.level || held.jewels != account.held.jewels) return false;
+    for (std::size_t i = 0; i < held.items.size(); ++i) {
+        const bool isKept = !account.isListed[i] && (held.items[i] == before.items[i] || held.items[i] == 0);
+        if (held.items[i] != account.held.items[i] && !isKept) return false;
+    }
+    return true;
+}
+
 /// The level, jewels and items of the account record that the file in `folder` holds, lives aside.
 std::optional<Holdings> StoredAccount(const std::filesystem::path& folder) {
     std::ifstream file(folder / "preferences.json", std::ios::binary);
@@ -212,6 +223,7 @@ void Auditor::AfterFrame() {
         _reasons.push_back({{.level = *level - _before.holdings.level}});
         if (_floor) _floor->level = std::min(_floor->level, *level);
     }
+    CheckAccountTaken();
     if (Explain()) {
         // Spent from the account, which a server record may then lack.
         const Holdings change = _now.holdings - _before.holdings;
@@ -373,25 +385,23 @@ bool Auditor::TakeAccount() {
     if (_before.hasServerId || !_now.hasServerId) return false;
     const auto account = _server.ReadAccount();
     // An account that the server has just made takes what the device played before instead.
-    if (!account || account->isNew) return false;
+    if (!account || account->isNew || !IsWhole(_now.holdings, _before.holdings, *account)) return false;
     Holdings before = _before.holdings;
-    const Holdings& held = _now.holdings;
-    if (held.level != account->held.level || held.jewels != account->held.jewels) return false;
-    // Items of which the account has no row may stay as the device had them, or go.
-    for (std::size_t i = 0; i < held.items.size(); ++i) {
-        const bool isTaken =
-            held.items[i] == account->held.items[i] ||
-            (!account->isListed[i] && (held.items[i] == before.items[i] || held.items[i] == 0));
-        if (!isTaken) {
-            throw Fault(
-                Format("the device has taken the server's level and jewels beside older items: {0}, "
-                       "where the server holds {1}",
-                       held.ToString(), account->held.ToString()));
-        }
-    }
     if (!ExplainLivesBeside(before)) return false;
     ++tally["accounts taken whole"];
     return true;
+}
+
+void Auditor::CheckAccountTaken() const {
+    if (_before.hasServerId || !_now.hasServerId) return;
+    const auto account = _server.ReadAccount();
+    if (!account || account->isNew || IsWhole(_now.holdings, _before.holdings, *account)) return;
+    // Its row beside older items, or its id alone beside what the device played, which the next push
+    // would give the server.
+    throw Fault(
+        Format("the device has learned the id of the server's account without taking the account "
+               "whole: it holds {0}, where the server holds {1}",
+               _now.holdings.ToString(), account->held.ToString()));
 }
 
 void Auditor::CollectGrantsAgain() {
@@ -540,9 +550,10 @@ void Auditor::AddTouchReasons() {
     };
     if (std::ranges::all_of(_debts, &Debt::isOnBar))
         _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
-    // A life that is taken and one that is recharged in the same frame hide each other.
+    // A life that is taken and one that is recharged in the same frame hide each other. The start of a
+    // period is saved to the second, as the recharge allows for.
     const auto recharged = _recharged + (_now.time - _before.time);
-    if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME()) _isLevelPaid = true;
+    if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME() - std::chrono::seconds(1)) _isLevelPaid = true;
 }
 
 void Auditor::AddLevelReasons() {

@@ -141,8 +141,12 @@ private:
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
     /// Whether the change is that of a device that knew no account on the server and has taken the one
-    /// that the server holds, whole, in place of what it held. Throws `Fault` for its row beside older items.
+    /// that the server holds, whole, in place of what it held.
     bool TakeAccount();
+    /// A device that learns the id of an account that the server already held, as a reinstalled one does,
+    /// takes the account whole in the same frame: row and items together, in place of what it played before.
+    /// Throws `Fault` when it does not.
+    void CheckAccountTaken() const;
     /// Lives that changed beside a record are explained by the frame's other reasons. Whether they are;
     /// `before` then takes the lives of now.
     bool ExplainLivesBeside(Holdings& before);

@@ -66,8 +66,8 @@ void RefusalWatch::Attach() {
     _refused.clear();
     _lastNoticed.reset();
     _isNoticeUp = false;
+    _hasLoginEndedOne = false;
     _isTitlePullAwaited = false;
-    _isTitleLogin = false;
     _stuckSince.reset();
     _lastTime = Platform::TheClock().Time();
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
@@ -85,7 +85,6 @@ void RefusalWatch::Sent(const Platform::HttpRequest& request) {
     // The title pulls right after its login, unless it pushes what waits; any other pull is asked again.
     if (IsLogin(request)) {
         _isTitlePullAwaited = IsTitleCurrent();
-        _isTitleLogin = _isTitlePullAwaited;
         return;
     }
     if (IsPull(request) && !_isTitlePullAwaited) ++_tally["pulls asked again"];
@@ -97,11 +96,15 @@ void RefusalWatch::Answered(const Platform::HttpTransfer& transfer) {
     const int status = transfer.response.status;
     if (status == Ok && IsLogin(request)) {
         // The refusals that await their notice need none now, though one may still open in this frame.
-        for (Refusal& refusal : _refusals) refusal.isEnded = true;
+        for (Refusal& refusal : _refusals) {
+            refusal.isEnded = true;
+            if (!refusal.isNoticed && !refusal.isOptional) _hasLoginEndedOne = true;
+        }
         // A login when the network returns that meets the player for the first time, on either side, may
-        // send the player to the title with the same notice, for the title's pull; the title pulls at once.
+        // send the player to the title with the same notice, for the title's pull. That login may come
+        // while the title is still current, on its way to the lobby, so the title's own is let be too.
         const bool isFirstMeeting = IsNewPlayer(transfer.response) || !Global::UserMgr().TryGetUserID();
-        if (!_isTitleLogin && isFirstMeeting) {
+        if (isFirstMeeting) {
             _refusals.push_back(
                 {.what = "a login that met the player for the first time", .isOptional = true});
         }
@@ -125,6 +128,7 @@ void RefusalWatch::Answered(const Platform::HttpTransfer& transfer) {
     }
     // The notice on screen answers for it: its OK leads to the title.
     refusal.isNoticed = _isNoticeUp;
+    _hasLoginEndedOne = false;
     _refusals.push_back(std::move(refusal));
 }
 
@@ -176,6 +180,11 @@ void RefusalWatch::NoticeOpened(const Sight& sight) {
     }
     const auto owed =
         std::ranges::find_if(_refusals, [](const Refusal& refusal) { return !refusal.hasNotice; });
+    if (owed == _refusals.end() && _hasLoginEndedOne) {
+        throw Fault(
+            "a notice of a refused session has opened after a login that succeeded had ended the "
+            "refusal");
+    }
     if (owed == _refusals.end()) {
         throw Fault(
             "a second notice of a refused session has opened, though every refusal since the last "

@@ -85,10 +85,10 @@ private:
     std::optional<std::size_t> _lastNoticed;
     /// The notice showed at the end of the last frame.
     bool _isNoticeUp = false;
+    /// The last login that succeeded ended a refusal before its notice, and none has come since.
+    bool _hasLoginEndedOne = false;
     /// A login was sent from the title, and the request after it has yet to be sent.
     bool _isTitlePullAwaited = false;
-    /// The last login was sent from the title.
-    bool _isTitleLogin = false;
     double _lastTime = 0;
     /// Since when the title has had nothing to press. Game time.
     std::optional<double> _stuckSince;

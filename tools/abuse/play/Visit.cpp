@@ -202,9 +202,12 @@ private:
                 _tally["visits with failing saves"] = 1;
             }
         }
-        // The player has confirmed the exit.
-        if (Runtime::Current().IsQuitRequested() && restartsAfterQuit) return Do("restart");
-        if (answer["ok"] != true) throw Fault(command + ": " + answer["error"].get<std::string>());
+        // The player has confirmed the exit, perhaps in the middle of the command; a fault that the frames
+        // before showed still counts.
+        const bool hasQuit = Runtime::Current().IsQuitRequested();
+        if (answer["ok"] != true && !(hasQuit && answer["error"] == Drive::QuitError))
+            throw Fault(command + ": " + answer["error"].get<std::string>());
+        if (hasQuit && restartsAfterQuit) return Do("restart");
         return answer;
     }
 

@@ -201,7 +201,7 @@ TEST_F(ReinstalledTest, TheDeviceMayTakeTheAccountWhole) {
 }
 
 TEST_F(ReinstalledTest, ButNeverItsRowBesideTheBeginnersItems) {
-    EXPECT_TRUE(Contains(TakeAccount(false), "beside older items"));
+    EXPECT_TRUE(Contains(TakeAccount(false), "without taking the account whole"));
 }
 
 TEST_F(ReinstalledTest, NoRecordOfTheServerMayThenHoldLessThanTheAccountDid) {
