@@ -112,7 +112,7 @@ private:
     /// The item bar must soon show what the booster purchase popup sold in the level, and let it go.
     void OweOnBar(eItemsType item);
     /// Once the title's sync after a restart is over, device and server must agree, unless the device
-    /// knows that it has changes to push.
+    /// knows that it has changes to push, or knows no account yet.
     void CheckAgreement();
     /// Tells the refusal watch what the frame showed.
     void WatchRefusals(bool wasInLevel);
