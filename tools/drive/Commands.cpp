@@ -108,15 +108,28 @@ void Disk(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 }
 
 void Server(Driver& driver, Arguments& arguments, Json& /*answer*/) {
-    if (arguments.OneOf({"hold", "expire"}) == 0) {
+    const int what = arguments.OneOf({"hold", "expire", "refuse"});
+    if (what == 0) {
         const int frames = arguments.Integer();
         if (frames < 0) throw CommandError("the number of frames cannot be negative");
         driver.DelayServerAnswers(frames);
-        return;
+    } else if (what == 1) {
+        auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
+        if (!server) throw CommandError("the game talks to a real server");
+        server->Expire();
+    } else {
+        const int logins = arguments.IsEmpty() ? 1 : arguments.Integer();
+        if (logins < 0) throw CommandError("the number of logins cannot be negative");
+        driver.RefuseLogins(logins);
     }
-    auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
-    if (!server) throw CommandError("the game talks to a real server");
-    server->Expire();
+}
+
+void Kill(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+    driver.Kill();
+}
+
+void Reinstall(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+    driver.Reinstall();
 }
 
 void State(Driver& driver, Arguments& /*arguments*/, Json& answer) {
@@ -154,10 +167,23 @@ void Shot(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
 
 } // namespace
 
+namespace {
+
+/// The game's own save commits through this temporary file, and a folder in its place makes every commit
+/// fail. The stand-ins' files stand for services elsewhere and keep working.
+std::filesystem::path SaveObstacle(const std::filesystem::path& dataFolder) {
+    return dataFolder / "preferences.json.new";
+}
+
+} // namespace
+
+bool AreSavesFailing(const std::filesystem::path& dataFolder) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(SaveObstacle(dataFolder), ignored);
+}
+
 void SetSavesFailing(const std::filesystem::path& dataFolder, bool fails) {
-    // The game's own save commits through this temporary file, and a folder in its place makes every commit
-    // fail. The stand-ins' files stand for services elsewhere and keep working.
-    const std::filesystem::path obstacle = dataFolder / "preferences.json.new";
+    const std::filesystem::path obstacle = SaveObstacle(dataFolder);
     std::error_code error;
     // A file left there by a write that was cut short goes either way.
     std::filesystem::remove_all(obstacle, error);
@@ -189,6 +215,8 @@ std::span<const Command> Commands() {
         {"pause", Pause},
         {"resume", Resume},
         {"restart", Restart},
+        {"kill", Kill},
+        {"reinstall", Reinstall},
         {"net", Net},
         {"clock", MoveClock},
         {"disk", Disk},

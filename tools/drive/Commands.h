@@ -39,5 +39,7 @@ std::span<const Command> Commands();
 /// From now on every commit of the game's own save in `dataFolder` fails, as on a full disk, or works again.
 /// The game need not run. Throws `CommandError` when the folder cannot be changed.
 void SetSavesFailing(const std::filesystem::path& dataFolder, bool fails);
+/// Whether `SetSavesFailing` has last made them fail.
+bool AreSavesFailing(const std::filesystem::path& dataFolder);
 
 } // namespace Tolva::Drive

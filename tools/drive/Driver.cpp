@@ -1,9 +1,11 @@
 #include "drive/Driver.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "app/Game.h"
+#include "common/TempFolder.h"
 #include "drive/Commands.h"
 #include "drive/EventLog.h"
 #include "framework/Global.h"
@@ -24,6 +26,25 @@ using Platform::Json;
 using Platform::Runtime;
 using Platform::TouchPhase;
 
+namespace {
+
+/// The in-process server's record, which stands for a server elsewhere: what happens to the device leaves
+/// it alone.
+constexpr std::string_view ServerFile = "standin-server.json";
+
+Platform::StandInServer* StandInServer() {
+    return dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
+}
+
+/// Removes everything from the data folder but the server's record.
+void RemoveDeviceFiles(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != ServerFile) std::filesystem::remove_all(entry.path());
+    }
+}
+
+} // namespace
+
 Vec2 FlipY(Vec2 point) {
     return {point.x, static_cast<float>(Platform::TheDevice().screenSize.y) - point.y};
 }
@@ -38,23 +59,62 @@ void Driver::Launch() {
     _game =
         std::make_unique<Game>(GameSetup{_options.game, _options.presentation, _options.seed, _options.now});
     _events->Connect();
-    if (auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>()))
+    if (auto* server = StandInServer()) {
         server->answerDelay = _serverDelay;
+        server->refusedLogins = _refusedLogins;
+    }
     _game->Start();
 }
 
+void Driver::Quit() {
+    _options.now = _game->runtime.clock.UtcNow();
+    _options.seed = _game->runtime.gameRandom.Next();
+    _options.game.offline = _game->runtime.device.reachability == Platform::Reachability::NotReachable;
+    if (const auto* server = StandInServer()) _refusedLogins = server->refusedLogins;
+    _game.reset();
+}
+
 void Driver::DelayServerAnswers(int frames) {
-    auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
+    auto* server = StandInServer();
     if (!server) throw CommandError("the game talks to a real server");
     _serverDelay = frames;
     server->answerDelay = frames;
 }
 
+void Driver::RefuseLogins(int count) {
+    auto* server = StandInServer();
+    if (!server) throw CommandError("the game talks to a real server");
+    server->refusedLogins = count;
+}
+
 void Driver::Restart() {
-    _options.now = _game->runtime.clock.UtcNow();
-    _options.seed = _game->runtime.gameRandom.Next();
-    _options.game.offline = _game->runtime.device.reachability == Platform::Reachability::NotReachable;
-    _game.reset();
+    Quit();
+    Launch();
+}
+
+void Driver::Kill() {
+    const std::filesystem::path& folder = DataFolder();
+    if (folder.empty()) throw CommandError("the game keeps no data folder");
+    // Between frames the files hold what the commits wrote; the quit writes more, which the kill undoes.
+    const TempFolder written;
+    std::filesystem::copy(folder, written.Path(), std::filesystem::copy_options::recursive);
+    Quit();
+    RemoveDeviceFiles(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(written.Path())) {
+        if (entry.path().filename() == ServerFile) continue;
+        std::filesystem::copy(entry.path(), folder / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+    }
+    Launch();
+}
+
+void Driver::Reinstall() {
+    const std::filesystem::path& folder = DataFolder();
+    if (folder.empty()) throw CommandError("the game keeps no data folder");
+    Quit();
+    const bool savesFail = AreSavesFailing(folder);
+    RemoveDeviceFiles(folder);
+    SetSavesFailing(folder, savesFail);
     Launch();
 }
 
@@ -76,7 +136,7 @@ Json Driver::Run(std::string_view line) {
 void Driver::Frames(int count) {
     Runtime& runtime = _game->runtime;
     for (int frame = 0; frame < count; ++frame) {
-        if (runtime.IsQuitRequested()) throw CommandError("the game has quit");
+        if (runtime.IsQuitRequested()) throw CommandError(QuitError);
         if (Runtime::Get<Platform::HttpClient>().IsWaitingForNetwork()) {
             std::this_thread::sleep_for(std::chrono::duration<float>(Platform::Clock::FixedStep));
         }

@@ -37,6 +37,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The error of a command that would run a frame once the game has quit.
+inline constexpr const char* QuitError = "the game has quit";
+
 /// A control that a touch would reach now.
 struct Control {
     std::string widget; ///< the class of the widget it lies in, or the name of its topmost object
@@ -63,6 +66,14 @@ public:
 
     /// Quits and starts the game again on the same data folder, as the same device at the same time of day.
     void Restart();
+    /// Ends the game as a kill would, then starts it again as `Restart` does: the data folder keeps only
+    /// what the game's commits had written, not what its quit would have. Throws `CommandError` without a
+    /// data folder.
+    void Kill();
+    /// Quits, deletes the device's files from the data folder (all but the in-process server's record,
+    /// which stands for a server elsewhere) and starts again, as a player who reinstalls the game. A disk
+    /// whose saves fail stays so. Throws `CommandError` without a data folder.
+    void Reinstall();
 
     /// Throws `CommandError` once the game has ended.
     void Frames(int count = 1);
@@ -92,6 +103,9 @@ public:
     /// Has the in-process server answer each request `frames` frames after it has carried it out, from
     /// now on and after every restart. Throws `CommandError` when the game talks to a real server.
     void DelayServerAnswers(int frames);
+    /// Has the in-process server answer the next `count` logins 401, however often the game restarts
+    /// meanwhile. Throws `CommandError` when the game talks to a real server.
+    void RefuseLogins(int count);
 
     /// What happened since the last call: requests, analytics, sounds, ads, opened links and errors.
     Platform::Json TakeEvents();
@@ -104,10 +118,13 @@ public:
 
 private:
     void Launch();
+    /// Quits the game, keeping what the next launch takes over from it.
+    void Quit();
 
     DriverOptions _options;
     std::unique_ptr<EventLog> _events;
-    int _serverDelay = 0; ///< frames
+    int _serverDelay = 0;   ///< frames
+    int _refusedLogins = 0; ///< as the last game left them
     std::unique_ptr<Game> _game;
 };
 

@@ -39,6 +39,7 @@ std::shared_ptr<const HttpTransfer> StandInServer::Send(HttpRequest request) {
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->request = std::move(request);
     _waiting.push_back({transfer});
+    sent.Emit(transfer->request);
     return transfer;
 }
 
@@ -84,14 +85,22 @@ void StandInServer::End(HttpTransfer& transfer, HttpState state) {
     transfer.state = state;
     // The answer was lost on its way.
     if (state != HttpState::Finished) transfer.response = {};
-    if (state == HttpState::Finished && tamper) tamper(transfer);
+    if (state != HttpState::Finished) return;
+    if (tamper) tamper(transfer);
+    answered.Emit(transfer);
 }
 
 HttpResponse StandInServer::Answer(const HttpRequest& request) {
     const std::string_view path = request.Target().substr(0, request.Target().find('?'));
     const bool isPost = request.method == HttpMethod::Post;
     try {
-        if (path == "/users/login" && isPost) return Login(Json::parse(request.body));
+        if (path == "/users/login" && isPost) {
+            if (refusedLogins > 0) {
+                --refusedLogins;
+                return Reply(Unauthorized);
+            }
+            return Login(Json::parse(request.body));
+        }
         if (path != "/sync") return Reply(NotFound);
         if (!IsAuthorized(request)) return Reply(Unauthorized);
         return isPost ? Push(Json::parse(request.body)) : Reply(Ok, Record());
@@ -132,6 +141,7 @@ bool StandInServer::IsAuthorized(const HttpRequest& request) const {
 }
 
 Json StandInServer::Record() const {
+    if (!_storage.HasKey(RecordKey)) return {};
     return Json::parse(_storage.GetString(RecordKey));
 }
 

@@ -28,15 +28,25 @@ public:
     /// Forgets the login token, as a server whose session has expired: until the next login every sync
     /// is answered 401.
     void Expire() { _token.clear(); }
+    /// The player's record as it stands: "me" and "userItems". Null before the first login has made it.
+    Json Record() const;
 
     /// Frames between carrying out a request and answering it. A request whose answer would come after
     /// its time-out ends as timed out instead, though the server has carried it out; one whose network
     /// is gone by then ends in an error.
     int answerDelay = 0;
+    /// How many of the next logins are answered 401, as by a server that no longer knows the device. A
+    /// refused login changes nothing: neither the record nor the token.
+    int refusedLogins = 0;
     /// Lets a tool turn each answer into that of a faulty server.
     std::function<void(HttpTransfer&)> tamper;
     /// Hears each push that the server has taken into its record, as it was sent.
     std::function<void(const Json& push)> onPush;
+    /// Raised for each request as the game sends it.
+    Signal<const HttpRequest&> sent;
+    /// Raised for each answer as it reaches the game, after `tamper`, before `Completed`: a request that
+    /// the game sends as it reads the answer comes after it.
+    Signal<const HttpTransfer&> answered;
 
 private:
     struct Waiting {
@@ -52,8 +62,6 @@ private:
     HttpResponse Login(const Json& request);
     HttpResponse Push(const Json& request);
     bool IsAuthorized(const HttpRequest& request) const;
-    /// The player's "me" and "userItems".
-    Json Record() const;
     bool Keep(const Json& record);
 
     Preferences _storage;

@@ -17,9 +17,11 @@ void Stroll(Drive::Driver& driver, std::string_view input) {
 
     RandomPlayer player(driver, std::hash<std::string_view>()(input));
     for (int count = 0; count < Inputs; ++count) {
-        // The records are what is being tried; a stroll leaves the saves and the restarts alone.
+        // The records are what is being tried; a stroll leaves the saves alone and never starts the game
+        // again.
         for (const std::string& command : player.NextInput()) {
-            if (command != "restart" && !command.starts_with("disk ")) driver.Run(command);
+            const bool startsAgain = command == "restart" || command == "kill" || command == "reinstall";
+            if (!startsAgain && !command.starts_with("disk ")) driver.Run(command);
         }
     }
     if (runtime.ExitCode() != 0) throw Fault("the game has ended with an error");

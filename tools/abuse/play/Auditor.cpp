@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 #include "abuse/Fault.h"
 #include "data/tables/GameDataManager.h"
+#include "data/user/SecurityAsist.h"
 #include "data/user/UserManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
@@ -41,6 +44,9 @@ constexpr std::string_view LifePopup = "LifePopupWidget";
 constexpr std::string_view Shop = "CoinShopPopupWidget";
 constexpr std::string_view BoosterPopup = "BoosterBuyPopupWidget";
 constexpr std::string_view Ingame = "IngameWidget";
+constexpr std::string_view Title = "TitleWidget";
+/// The popups whose button grants what was earned or paid: the shop's gift, a purchase.
+constexpr auto GrantPopups = std::to_array<std::string_view>({"EffGetCoinClamWidget", "EffShopClamWidget"});
 
 constexpr int DailyAdJewels = 50;
 /// The message of the notice that the server has refused the session.
@@ -96,12 +102,47 @@ bool BarShowsHeld(eItemsType item) {
     return true;
 }
 
-bool ShowsRefusal() {
+/// The shared dialog, when it shows.
+const WidgetBase* ShownDialog() {
     const auto* popup = Global::WidgetMgr().FindWidget<WidgetBase>(Constants::SYSTEM_POPUP_WIDGET_NAME);
-    if (!popup || !popup->IsActive()) return false;
+    return popup && popup->IsActive() ? popup : nullptr;
+}
+
+bool ShowsRefusal() {
+    const WidgetBase* popup = ShownDialog();
+    if (!popup) return false;
     const auto texts = popup->Object().GetComponentsInChildren<LocalizationText>();
     return std::ranges::any_of(texts,
                                [](const LocalizationText* text) { return text->TextKey == RefusalText; });
+}
+
+/// Whether `held` is the whole of `account`, lives aside. Items of which the account has no row may stay as
+/// they were `before`, or go.
+bool IsWhole(const Holdings& held, const Holdings& before, const ServerWatch::Account& account) {
+    if (held.level != account.held.level || held.jewels != account.held.jewels) return false;
+    for (std::size_t i = 0; i < held.items.size(); ++i) {
+        const bool isKept = !account.isListed[i] && (held.items[i] == before.items[i] || held.items[i] == 0);
+        if (held.items[i] != account.held.items[i] && !isKept) return false;
+    }
+    return true;
+}
+
+/// The level, jewels and items of the account record that the file in `folder` holds, lives aside.
+std::optional<Holdings> StoredAccount(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "preferences.json", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const Json stored = Json::parse(text.str(), nullptr, false);
+    if (!stored.is_object() || !stored.contains("ACCOUNT") || !stored["ACCOUNT"].is_string())
+        return std::nullopt;
+    const auto decrypted = SecurityAsist::DecryptString(stored["ACCOUNT"].get<std::string>());
+    const Json account = Json::parse(decrypted.value_or(""), nullptr, false);
+    if (!account.is_object()) return std::nullopt;
+    Holdings held{.level = account.value("_level", 0), .jewels = account.value("_jewel", 0)};
+    for (const Json& row : account.value("userItems", Json::array())) {
+        held = held + Holdings::Of(row.value("item_id", 0), row.value("cnt", 0));
+    }
+    return held;
 }
 
 bool HasFingerLifted() {
@@ -116,9 +157,24 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
 }
 
 Auditor::Auditor(Drive::Driver& driver)
-    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally) {
+    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally), _refusals(tally) {
     _driver.TakeEvents();
     _server.Attach();
+    _refusals.Attach();
+    AttachCommits();
+}
+
+void Auditor::AttachCommits() {
+    Platform::Runtime::Get<Platform::Preferences>().committed.Connect(*this, [this](bool isOnDisk) {
+        // The quit's commit is judged by the restart that follows it.
+        if (isOnDisk && !Platform::Runtime::Current().IsShuttingDown()) OnCommitted();
+    });
+}
+
+void Auditor::OnCommitted() {
+    // What the file holds: a listener before this one may have set more already.
+    if (_driver.DataFolder().empty()) return;
+    if (const auto stored = StoredAccount(_driver.DataFolder())) _model.Committed(*stored);
 }
 
 Auditor::Sight Auditor::Look() const {
@@ -131,6 +187,10 @@ Auditor::Sight Auditor::Look() const {
         .engine = Global::GameMgr().GetEngineState(),
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
         .showsRefusal = ShowsRefusal(),
+        .showsDialog = ShownDialog() != nullptr,
+        .hasServerId = Global::UserMgr().TryGetUserID().has_value(),
+        .page = _driver.Page(),
+        .isBetweenPages = Global::PageMgr().IsTransitioning(),
     };
     // The item bar spends the item, and it lets go of it as the HUD goes.
     if (engine && engine->IsItemRunning() && sight.Shows(Ingame)) sight.runningItem = state.CurrentItem();
@@ -155,11 +215,25 @@ void Auditor::AfterFrame() {
         _before.holdings.lives = _now.holdings.lives;
         ReadLives();
     }
+    _wasLevelPaid = false;
     if (HasFingerLifted()) AddTouchReasons();
     AddLevelReasons();
     AddRecharge();
     AddGrantsAgain();
-    if (!Explain() && !TakeServerRecord()) {
+    if (const auto level = std::exchange(_chosenLevel, std::nullopt)) {
+        _reasons.push_back({{.level = *level - _before.holdings.level}});
+        if (_floor) _floor->level = std::min(_floor->level, *level);
+    }
+    CheckAccountTaken();
+    if (Explain()) {
+        // Spent from the account, which a server record may then lack.
+        const Holdings change = _now.holdings - _before.holdings;
+        if (_floor) {
+            _floor->jewels += std::min(change.jewels, 0);
+            for (std::size_t i = 0; i < change.items.size(); ++i)
+                _floor->items[i] += std::min(change.items[i], 0);
+        }
+    } else if (!TakeAccount() && !TakeServerRecord()) {
         std::string known;
         for (const Reason& reason : _reasons)
             known += (reason.isCertain ? " certainly " : " perhaps ") + reason.change.ToString();
@@ -167,18 +241,22 @@ void Auditor::AfterFrame() {
                            (_now.holdings - _before.holdings).ToString(), known.empty() ? " none" : known));
     }
     for (const std::string& transaction : std::exchange(_finished, {})) TakeFinished(transaction);
-    if (_isSyncAwaited && PlayerPlace::IsPastTitle()) {
+
+    const bool wasInLevel = _where.IsInLevel();
+    _where.Update({_now.widgets, _now.engine, _now.page, _now.isBetweenPages}, _wasLevelPaid);
+    if (_isSyncAwaited && _where.IsPastTitle()) {
         _isSyncAwaited = false;
         CheckAgreement();
     }
-    CheckRefusal();
+    WatchRefusals(wasInLevel);
     CollectDebts();
     CollectGrantsAgain();
     if (HasOpened(GoalPopup) && !std::exchange(_isLevelPaid, false))
         throw Fault("a level has started for no life");
     _server.Check();
-    _model.Remember(_now.holdings, _server.TakePushed(),
-                    Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
+    const std::vector<Holdings> pushed = _server.TakePushed();
+    CheckFloor(pushed);
+    _model.Remember(_now.holdings, pushed, Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
 }
 
 void Auditor::ForgiveDebts() {
@@ -194,10 +272,44 @@ void Auditor::SetSavesFail(bool fail) {
 
 void Auditor::Restarted() {
     if (_savesFail) ++tally["restarts while saves fail"];
-    _server.Attach();
-    _isSyncAwaited = true;
     _model.Restarted(_now.holdings, _savesFail);
     for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
+    Relaunched();
+}
+
+void Auditor::Killed() {
+    ++tally["kills"];
+    // The files hold what the last commit wrote, which may be older than the last frame.
+    _model.Restarted(_now.holdings, true);
+    for (auto& [transaction, purchase] : _unfinished) purchase.mayComeAgain = true;
+    Relaunched();
+}
+
+void Auditor::Reinstalled() {
+    ++tally["reinstalls"];
+    // The quit before the reinstall is judged as any quit.
+    _model.Restarted(_now.holdings, _savesFail);
+    Relaunched();
+    // A new device: a beginner, who knows nothing of the purchases that the old one left unfinished.
+    _now = Look();
+    _before = _now;
+    _model = ResumeModel(_now.holdings);
+    _unfinished.clear();
+    _owedSince.reset();
+    _adGiftDay.reset();
+    _rewardGiftDay.reset();
+    ReadLives();
+    const auto account = _server.ReadAccount();
+    _floor.reset();
+    if (account && !account->isNew) _floor = account->held;
+}
+
+void Auditor::Relaunched() {
+    _server.Attach();
+    _refusals.Attach();
+    AttachCommits();
+    _where.Restarted();
+    _isSyncAwaited = true;
 }
 
 void Auditor::ReadLives() {
@@ -247,21 +359,50 @@ void Auditor::TakeFinished(const std::string& transaction) {
     _model.Finished(transaction);
 }
 
+bool Auditor::ExplainLivesBeside(Holdings& before) {
+    if (before.lives == _now.holdings.lives) return true;
+    const Holdings kept = _before.holdings;
+    _before.holdings = _now.holdings;
+    _before.holdings.lives = before.lives;
+    const bool areLivesExplained = Explain();
+    _before.holdings = kept;
+    if (!areLivesExplained) return false;
+    before.lives = _now.holdings.lives;
+    return true;
+}
+
 bool Auditor::TakeServerRecord() {
     // The server carries no lives. Those that change in the same frame, as a life is spent on a level that
     // starts while the record comes, must be explained by the frame's other reasons.
     Holdings before = _before.holdings;
-    if (before.lives != _now.holdings.lives) {
-        _before.holdings = _now.holdings;
-        _before.holdings.lives = before.lives;
-        const bool areLivesExplained = Explain();
-        _before.holdings = before;
-        if (!areLivesExplained) return false;
-        before.lives = _now.holdings.lives;
-    }
+    if (!ExplainLivesBeside(before)) return false;
     if (!_model.TakeServerRecord(before, _now.holdings)) return false;
     ++tally["server records taken after a restart"];
     return true;
+}
+
+bool Auditor::TakeAccount() {
+    // A device that knows an account takes its row only with its items, from the pull after a login.
+    if (_before.hasServerId || !_now.hasServerId) return false;
+    const auto account = _server.ReadAccount();
+    // An account that the server has just made takes what the device played before instead.
+    if (!account || account->isNew || !IsWhole(_now.holdings, _before.holdings, *account)) return false;
+    Holdings before = _before.holdings;
+    if (!ExplainLivesBeside(before)) return false;
+    ++tally["accounts taken whole"];
+    return true;
+}
+
+void Auditor::CheckAccountTaken() const {
+    if (_before.hasServerId || !_now.hasServerId) return;
+    const auto account = _server.ReadAccount();
+    if (!account || account->isNew || IsWhole(_now.holdings, _before.holdings, *account)) return;
+    // Its row beside older items, or its id alone beside what the device played, which the next push
+    // would give the server.
+    throw Fault(
+        Format("the device has learned the id of the server's account without taking the account "
+               "whole: it holds {0}, where the server holds {1}",
+               _now.holdings.ToString(), account->held.ToString()));
 }
 
 void Auditor::CollectGrantsAgain() {
@@ -270,7 +411,7 @@ void Auditor::CollectGrantsAgain() {
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title, and each must reach the disk before the next.
-    if (owed == _unfinished.end() || _savesFail || !PlayerPlace::IsPastTitle()) {
+    if (owed == _unfinished.end() || _savesFail || !_where.IsPastTitle()) {
         _owedSince.reset();
         return;
     }
@@ -335,7 +476,8 @@ void Auditor::OweOnBar(eItemsType item) {
 
 void Auditor::CheckAgreement() {
     const std::optional<Holdings>& record = _server.Record();
-    if (!record || Global::UserMgr().NeedSyncPost()) return;
+    // A device that knows no account yet holds what it played before, which gives way once it does.
+    if (!record || Global::UserMgr().NeedSyncPost() || !_now.hasServerId) return;
     Holdings held = _now.holdings;
     held.lives = 0;
     if (held != *record) {
@@ -346,24 +488,41 @@ void Auditor::CheckAgreement() {
     }
 }
 
-void Auditor::CheckRefusal() {
-    // The title asks for a login as it opens, and may leave for the lobby in the same frame when the
-    // login fails at once. Once nothing waits for the server, the login has been answered.
-    const auto& pages = Global::PageMgr();
-    if (pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME && !_isTitleLoginAsked) {
-        _isTitleLoginAsked = true;
-        _server.TitleLoginAsked();
+void Auditor::WatchRefusals(bool wasInLevel) {
+    RefusalWatch::Sight sight{
+        .isNoticeOpened = _now.showsRefusal && !_before.showsRefusal,
+        .isNoticeClosed = !_now.showsRefusal && _before.showsRefusal,
+        .isDialogUp = _now.showsDialog && !_now.showsRefusal,
+        .isInLevel = wasInLevel && _where.IsInLevel(),
+        .time = Platform::TheClock().Time(),
+    };
+    for (const std::string_view popup : GrantPopups) {
+        if (_now.Shows(popup)) sight.grantPopup = popup;
     }
-    if (_isTitleLoginAsked && !Global::NetMgr().IsNetAction()) {
-        _isTitleLoginAsked = false;
-        _server.LoginAnswered();
+    const bool isPaused = Platform::Runtime::Current().IsPaused();
+    sight.canNoticeOpen =
+        !_where.MayBeInLevel() && !_where.IsBetweenPages() && sight.grantPopup.empty() && !isPaused;
+    // Looking for controls costs more than a frame does, so it comes last.
+    const bool isTitleBare =
+        std::ranges::all_of(_now.widgets, [](const std::string& widget) { return widget == Title; });
+    sight.isTitleStuck = _now.page == Constants::TITLE_PAGE_NAME && !_now.isBetweenPages && !isPaused &&
+                         isTitleBare && !Global::NetMgr().IsNetAction() && _driver.Controls().empty();
+    _refusals.AfterFrame(sight);
+}
+
+void Auditor::CheckFloor(const std::vector<Holdings>& pushed) {
+    if (!_floor) return;
+    for (const Holdings& state : pushed) {
+        bool isLess = state.level < _floor->level || state.jewels < _floor->jewels;
+        for (std::size_t i = 0; i < state.items.size(); ++i)
+            isLess = isLess || state.items[i] < _floor->items[i];
+        if (isLess) {
+            throw Fault(
+                Format("after a reinstall the server has taken {0}, less than the account held, "
+                       "less what has been spent since: {1}",
+                       state.ToString(), _floor->ToString()));
+        }
     }
-    if (!_now.showsRefusal || _before.showsRefusal) return;
-    ++tally["notices of a refused session"];
-    // The player keeps what was paid for the level, and sees its results through.
-    if (PlayerPlace::IsInLevel())
-        throw Fault("the notice of a refused session has opened in a level that is not over");
-    _server.NoticeOpened();
 }
 
 void Auditor::AddTouchReasons() {
@@ -387,13 +546,15 @@ void Auditor::AddTouchReasons() {
     if (!_before.Shows(StartPopup) && !_before.Shows("GiveupPopupWidget")) return;
     const auto oweLevel = [this] {
         _isLevelPaid = true;
+        _wasLevelPaid = true;
         Owe("the level for which a life was taken", [this] { return HasOpened(GoalPopup); }, Grace);
     };
     if (std::ranges::all_of(_debts, &Debt::isOnBar))
         _reasons.push_back({OneLess(eItemsType::LIFE), false, oweLevel});
-    // A life that is taken and one that is recharged in the same frame hide each other.
+    // A life that is taken and one that is recharged in the same frame hide each other. The start of a
+    // period is saved to the second, as the recharge allows for.
     const auto recharged = _recharged + (_now.time - _before.time);
-    if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME()) _isLevelPaid = true;
+    if (recharged >= Global::GameDataMgr().LIFE_CHARGE_TIME() - std::chrono::seconds(1)) _isLevelPaid = true;
 }
 
 void Auditor::AddLevelReasons() {

@@ -11,10 +11,13 @@
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/RefusalWatch.h"
 #include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
+#include "abuse/play/Whereabouts.h"
 #include "engine/E_EngineState.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Ref.h"
 
 namespace Tolva::Drive {
 class Driver;
@@ -23,12 +26,15 @@ class Driver;
 namespace Tolva::Abuse {
 
 /// Checks frame by frame that jewels, items, lives and the level change only for a reason, and that the
-/// player gets what was paid for. It judges by what an onlooker sees (the finger, the popups, the clock, what
-/// the store and the ads report) and by the tables, never by the game's own change logs.
-class Auditor {
+/// player gets what was paid for. It judges by what an onlooker sees (the finger, the popups, the pages, the
+/// clock, what the store, the ads and the server report, what the disk holds) and by the tables, never by
+/// the game's own change logs or its idea of where the player is.
+class Auditor : public Platform::Tracked {
 public:
     /// Takes the driver's events from now on.
     explicit Auditor(Drive::Driver& driver);
+    Auditor(const Auditor&) = delete;
+    Auditor& operator=(const Auditor&) = delete;
 
     /// Throws `Fault`.
     void AfterFrame();
@@ -38,6 +44,13 @@ public:
     void SetSavesFail(bool fail);
     /// The game has been quit and started again, and has run no frame yet.
     void Restarted();
+    /// The same after a kill: the quit's save has not been made.
+    void Killed();
+    /// The game has been quit, its files deleted but the server's, and started again, and has run no frame
+    /// yet. From now on no server record may hold less than the account did, beyond what the device spends.
+    void Reinstalled();
+    /// The driver is about to make `level` the player's level, as a visit does that chooses its level.
+    void ChoosesLevel(int level) { _chosenLevel = level; }
 
     /// The widgets opened, the payments, the ads and the items used so far.
     Tally tally;
@@ -53,6 +66,13 @@ private:
         std::array<bool, 3> chosenBoosters{};
         /// The notice that the server has refused the session, which leads to the title.
         bool showsRefusal = false;
+        /// The shared dialog that shows that notice, whatever its text.
+        bool showsDialog = false;
+        /// The device holds the id of an account on the server.
+        bool hasServerId = false;
+        /// The page manager's current page, and whether one is on its way.
+        std::string page;
+        bool isBetweenPages = false;
 
         bool Shows(std::string_view widget) const;
     };
@@ -92,9 +112,19 @@ private:
     /// The item bar must soon show what the booster purchase popup sold in the level, and let it go.
     void OweOnBar(eItemsType item);
     /// Once the title's sync after a restart is over, device and server must agree, unless the device
-    /// knows that it has changes to push.
+    /// knows that it has changes to push, or knows no account yet.
     void CheckAgreement();
-    void CheckRefusal();
+    /// Tells the refusal watch what the frame showed.
+    void WatchRefusals(bool wasInLevel);
+    /// After a reinstall, no push may leave the server with less than the account had, beyond what has
+    /// been spent since.
+    void CheckFloor(const std::vector<Holdings>& pushed);
+    /// The disk has taken a commit, wherever it was made.
+    void OnCommitted();
+    /// Listens to the commits of the running game.
+    void AttachCommits();
+    /// Follows the game that has been started again.
+    void Relaunched();
     void AddTouchReasons();
     void AddLevelReasons();
     void AddRecharge();
@@ -103,8 +133,6 @@ private:
     /// Lives read while the game stood paused, before it had run a frame since its restart: it catches up
     /// the lives of a long absence only once it runs, so they are read again then.
     bool _areLivesStale = false;
-    /// The title has asked for its login, which has yet to be answered.
-    bool _isTitleLoginAsked = false;
     void AddGrantsAgain();
     /// The store has heard that the game is done with a purchase.
     void TakeFinished(const std::string& transaction);
@@ -112,6 +140,16 @@ private:
     bool Explain();
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
+    /// Whether the change is that of a device that knew no account on the server and has taken the one
+    /// that the server holds, whole, in place of what it held.
+    bool TakeAccount();
+    /// A device that learns the id of an account that the server already held, as a reinstalled one does,
+    /// takes the account whole in the same frame: row and items together, in place of what it played before.
+    /// Throws `Fault` when it does not.
+    void CheckAccountTaken() const;
+    /// Lives that changed beside a record are explained by the frame's other reasons. Whether they are;
+    /// `before` then takes the lives of now.
+    bool ExplainLivesBeside(Holdings& before);
     void CollectGrantsAgain();
     /// `grace` is in seconds of game time.
     void Owe(std::string what, std::function<bool()> isPaid, double grace);
@@ -131,6 +169,13 @@ private:
     /// How far the clock has moved forward since lives were last full, less the periods used.
     std::chrono::milliseconds _recharged{};
     bool _isLevelPaid = false;
+    /// A life has been paid for a level in this frame.
+    bool _wasLevelPaid = false;
+    Whereabouts _where;
+    /// The level that the driver makes the player's in the next frame.
+    std::optional<int> _chosenLevel;
+    /// Since the last reinstall: what the account held then, less what the device has spent since.
+    std::optional<Holdings> _floor;
 
     bool _savesFail = false;
     /// The game has restarted, and its title's sync is not yet over.
@@ -141,6 +186,7 @@ private:
     /// Since when the goods of a purchase reported again have been due. Game time.
     std::optional<double> _owedSince;
     ServerWatch _server;
+    RefusalWatch _refusals;
 };
 
 } // namespace Tolva::Abuse

@@ -52,11 +52,17 @@ Script RandomPlayer::NextInput() {
         {&RandomPlayer::FailSaves, {12, 12, 12}},
         {&RandomPlayer::DelayAnswers, {8, 8, 8}},
         {&RandomPlayer::ExpireSession, {1, 2, 2}},
+        {&RandomPlayer::RefuseLogins, {1, 2, 2}},
+        {&RandomPlayer::Reinstall, {1, 2, 2}},
         {&RandomPlayer::BuyInLevel, {15, 30, 30}},
         {&RandomPlayer::WinWhileRefused, {8, 2, 2}},
         {&RandomPlayer::BuyAcrossAnAnswer, {10, 40, 40}},
     });
     if (_dice.OneIn(InputsPerMood)) _mood = _dice.Below(MoodCount);
+    if (_offlineInputs > 0) {
+        --_offlineInputs;
+        if (_offlineInputs == 0) _script.emplace_back("net lan");
+    }
     // A player who has left or quit makes the next input on the game as it is then.
     if (MaybeEndStretch()) return std::exchange(_script, {});
     if (std::exchange(_isBuyingInLevel, false) && FindControl("BoosterBuyPopupWidget", "/Buy")) {
@@ -224,6 +230,61 @@ void RandomPlayer::DelayAnswers() {
 
 void RandomPlayer::ExpireSession() {
     _script.emplace_back("server expire");
+}
+
+void RandomPlayer::RefuseLogins() {
+    _script.push_back(Format("server refuse {0}", _dice.OneIn(4) ? 2 : 1));
+    // A notice on screen leads to the title's login once it is answered.
+    if (_driver.IsShowing("SystemPopupWidget")) return;
+    if (_dice.OneIn(2)) {
+        Restart();
+        return;
+    }
+    // Without a token the reconnect logs in.
+    _script.emplace_back("net none");
+    Wait();
+    if (_dice.OneIn(2)) ExpireSession();
+    _script.emplace_back("net lan");
+}
+
+void RandomPlayer::Reinstall() {
+    // The saves of the new device fail as the old one's did, which would hold the title's first steps back.
+    if (_failingInputs > 0) {
+        PressControl();
+        return;
+    }
+    constexpr int SplashFrames = 90;
+    // Past the time-out.
+    constexpr int LongHold = 400;
+    _finger.reset();
+    switch (_dice.Below(4)) {
+        case 0: _script.emplace_back("reinstall"); break;
+        case 1:
+            // The login is answered, and the pull after it times out.
+            _script.emplace_back("net lan");
+            _script.emplace_back("server hold 20");
+            _script.emplace_back("reinstall");
+            _script.emplace_back("until page TitlePage");
+            _script.push_back(Format("frames {0}", _dice.Range(1, 8)));
+            _script.push_back(Format("server hold {0}", LongHold));
+            _script.push_back(Format("frames {0}", LongHold));
+            _script.emplace_back("server hold 0");
+            break;
+        case 2:
+            // Killed while the pull is on its way, or around the login.
+            _script.emplace_back("net lan");
+            _script.emplace_back("server hold 100");
+            _script.emplace_back("reinstall");
+            _script.push_back(Format("frames {0}", SplashFrames + _dice.Range(60, 220)));
+            _script.emplace_back("kill");
+            break;
+        default:
+            _script.emplace_back("net none");
+            _script.emplace_back("reinstall");
+            _offlineInputs = _dice.Range(5, 120);
+            _mood = Playing;
+            break;
+    }
 }
 
 void RandomPlayer::BuyInLevel() {

@@ -49,6 +49,13 @@ private:
     void FailSaves();
     void DelayAnswers();
     void ExpireSession();
+    /// Has the server refuse the next login or two: after a restart, when the network returns, or after
+    /// the OK of a notice that waits.
+    void RefuseLogins();
+    /// Deletes the device's saves and starts again while the server keeps the account. Now and then the
+    /// title's pull fails, a kill comes between the login and the pull, or the device starts offline and
+    /// plays before its first login.
+    void Reinstall();
     /// In a level: buys an item for the bar, now and then while the server refuses the session or the
     /// saves fail, so that the push it asks for is answered 401 or held.
     void BuyInLevel();
@@ -86,6 +93,8 @@ private:
     bool _isBuyingAcross = false;
     /// The last input opened the popup that sells an item for the bar, whose Buy the next one presses.
     bool _isBuyingInLevel = false;
+    /// Inputs left until the network returns to a device reinstalled offline; 0 when none is.
+    int _offlineInputs = 0;
     std::size_t _mood = 0;
     Script _script;
     std::optional<Platform::Vec2> _finger;

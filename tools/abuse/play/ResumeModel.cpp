@@ -21,7 +21,7 @@ Holdings WithoutLives(Holdings held) {
 } // namespace
 
 ResumeModel::ResumeModel(const Holdings& held)
-    : _sinceSaved{{WithoutLives(held)}}, _history{_sinceSaved.front()} {}
+    : _sinceSaved{{WithoutLives(held)}}, _history{_sinceSaved.front()}, _committed{WithoutLives(held)} {}
 
 bool ResumeModel::Lacks(const Moment& moment, const std::string& transaction) {
     return !moment.goods.contains(transaction);
@@ -69,7 +69,7 @@ void ResumeModel::Restarted(const Holdings& held, bool savesFail) {
     if (_unproven) {
         throw Fault(
             Platform::Format("the server has taken {0}, which the disk had never held when the game quit",
-                             _unproven->held.ToString()));
+                             _unproven->ToString()));
     }
     // Quit again before its first frame, the game has saved what it had read, which is still unknown.
     if (std::exchange(_isRestarting, true) && _isResumeUncertain) return;
@@ -183,20 +183,18 @@ void ResumeModel::Remember(const Holdings& now, const std::vector<Holdings>& pus
         if (_history.size() > KeptStates) _history.pop_front();
     }
     for (const Holdings& state : pushed) {
-        // A push waits behind those before it and is built when it is asked for, so it may show an older
-        // state than now. One built in the middle of a frame matches no state; it can carry no more than
-        // the disk held then, since grants hold every push until they are on disk.
+        // A push waits for the commit that holds its state, so it may show an older state than now. One
+        // committed in the middle of a frame matches no state that a frame ended with; it can carry no more
+        // than the disk held then, since grants hold every push until they are on disk.
         const auto shown = std::ranges::find(_history.rbegin(), _history.rend(), state, &Moment::held);
         const Moment& like = shown != _history.rend() ? *shown : _sinceSaved.front();
         _pushed.push_back({state, like.goods, like.version, like.livesBought, like.giftDay});
         if (_pushed.size() > KeptStates) _pushed.pop_front();
-        const auto wasOnDisk = [&](const Moment& moment) { return moment.isOnDisk && moment.held == state; };
         _unproven.reset();
-        if (std::ranges::none_of(_history, wasOnDisk)) _unproven = {state, shown == _history.rend()};
+        if (std::ranges::find(_committed, state) == _committed.end()) _unproven = state;
     }
     if (isOnDisk) {
         Committed(held);
-        _history.back().isOnDisk = true;
         _sinceSaved = {Now(held)};
         return;
     }
@@ -204,7 +202,10 @@ void ResumeModel::Remember(const Holdings& now, const std::vector<Holdings>& pus
 }
 
 void ResumeModel::Committed(const Holdings& held) {
-    if (_unproven && (_unproven->isMidFrame || _unproven->held == WithoutLives(held))) _unproven.reset();
+    if (_unproven == WithoutLives(held)) _unproven.reset();
+    if (!_committed.empty() && _committed.back() == WithoutLives(held)) return;
+    _committed.push_back(WithoutLives(held));
+    if (_committed.size() > KeptStates) _committed.pop_front();
 }
 
 } // namespace Tolva::Abuse

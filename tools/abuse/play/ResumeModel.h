@@ -22,7 +22,7 @@ namespace Tolva::Abuse {
 /// jewels that the server gives back.
 class ResumeModel {
 public:
-    /// What the device holds at the first frame that is judged.
+    /// What the device holds at the first frame that is judged, which is taken to be on disk.
     explicit ResumeModel(const Holdings& held);
 
     /// The game has been quit with `held` and started again, and has run no frame yet. `savesFail` tells
@@ -41,6 +41,9 @@ public:
     /// After every frame: what the device holds now, the states that the pushes taken by the server in
     /// it showed, and whether its save is on disk.
     void Remember(const Holdings& held, const std::vector<Holdings>& pushed, bool isOnDisk);
+    /// A commit has put `held` on disk, wherever it was made: in a frame, or between frames as the game
+    /// leaves or quits. A push of that state tells the server only what the disk held.
+    void Committed(const Holdings& held);
 
     /// The store has been paid for `transaction`, whose goods the device now holds.
     void Paid(const std::string& transaction) { _goods.insert(transaction); }
@@ -76,23 +79,11 @@ private:
         int livesBought = 0;
         /// The day of the last gift of the shop in them, as yyyymmdd; 0 before any.
         int giftDay = 0;
-        /// Its save has reached the disk.
-        bool isOnDisk = false;
-    };
-
-    /// The latest state that the server has taken, while the disk has not held it.
-    struct Unproven {
-        Holdings held;
-        /// Built in the middle of a frame, it matches no state that a frame ended with: any commit after
-        /// it holds all that it told.
-        bool isMidFrame = false;
     };
 
     static bool Lacks(const Moment& moment, const std::string& transaction);
     /// The device's state now.
     Moment Now(const Holdings& held) const;
-    /// A commit has put the device's state `held` on disk.
-    void Committed(const Holdings& held);
     /// Takes `bases` as the moments that the device may hold now.
     void Base(std::vector<Moment> bases);
 
@@ -119,7 +110,11 @@ private:
     std::vector<Moment> _bases;
     int _livesBought = 0;
     int _giftDay = 0;
-    std::optional<Unproven> _unproven;
+    /// The latest state that the server has taken, while no commit has put it on disk.
+    std::optional<Holdings> _unproven;
+    /// The latest states that commits have put on disk, lives aside, oldest first. A push is built from the
+    /// commit that holds its state, in a frame or between frames, so it shows one of them.
+    std::deque<Holdings> _committed;
 };
 
 } // namespace Tolva::Abuse

@@ -51,20 +51,24 @@ std::string NewsOf(const Json& push) {
         .dump();
 }
 
+/// The level, jewels and item counts of a record's "me" and "userItems"; which items it lists.
+std::pair<Holdings, std::array<bool, HeldItems.size()>> Read(const Json& me, const Json& userItems) {
+    Holdings held;
+    held.level = me.at("level");
+    held.jewels = me.at("jewel");
+    std::array<bool, HeldItems.size()> isListed{};
+    for (const Json& row : userItems) {
+        const Holdings item = Holdings::Of(row.at("item_id"), row.at("cnt"));
+        for (std::size_t i = 0; i < held.items.size(); ++i) {
+            held.items[i] += item.items[i];
+            if (static_cast<int>(HeldItems[i]) == row.at("item_id")) isListed[i] = true;
+        }
+    }
+    return {held, isListed};
+}
+
 bool IsPush(const Platform::HttpRequest& request) {
     return request.method == Platform::HttpMethod::Post && request.Target() == "/sync";
-}
-
-bool IsLogin(const Platform::HttpRequest& request) {
-    return request.Target() == "/users/login";
-}
-
-/// Whether a login's answer tells of a player whom the server has just made.
-bool IsNewPlayer(const Platform::HttpResponse& response) {
-    const Json reply = Json::parse(response.body, nullptr, false);
-    if (!reply.is_object() || !reply.contains("me")) return false;
-    const Json& me = reply.at("me");
-    return me.value("created", "") == me.value("updated", "");
 }
 
 } // namespace
@@ -81,29 +85,12 @@ void ServerWatch::Attach() {
     _acknowledged.clear();
     _copies = 0;
     _lastStall = Platform::TheClock().Time();
-    // A restart drops the road to the title that was waiting.
-    _isNoticeDue = false;
-    _hasNoticeSinceLogin = false;
-    _isLoginAwaited = false;
-    _mayNoticeBeDue = false;
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
     _server->onPush = [this](const Json& push) { Heard(push); };
     _server->tamper = [this](Platform::HttpTransfer& transfer) {
         if (_server->answerDelay > 0) ++_tally["server answers held"];
-        if (transfer.response.status == Unauthorized) {
-            ++_tally["server answers 401"];
-            if (!_hasNoticeSinceLogin) _isNoticeDue = true;
-            if (_isLoginAwaited) _mayNoticeBeDue = true;
-        }
-        // Whatever its answer, every request sent before the login has been answered by then.
-        if (IsLogin(transfer.request)) {
-            // The server answers one request at a time, so the refusals before this belong to the old road.
-            _hasNoticeSinceLogin = false;
-            _isLoginAwaited = false;
-            _mayNoticeBeDue = false;
-            if (transfer.response.status == Ok && IsNewPlayer(transfer.response)) _isNoticeDue = true;
-        }
+        if (transfer.response.status == Unauthorized) ++_tally["server answers 401"];
         if (!IsPush(transfer.request)) return;
         if (transfer.response.status != Ok) return;
         ++_tally["pushes acknowledged"];
@@ -121,27 +108,18 @@ void ServerWatch::Check() {
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
 }
 
-void ServerWatch::LoginAnswered() {
-    _hasNoticeSinceLogin = false;
-    _isLoginAwaited = false;
-    if (std::exchange(_mayNoticeBeDue, false)) _isNoticeDue = true;
-}
-
-void ServerWatch::NoticeOpened() {
-    if (!_isNoticeDue && _fault.empty())
-        _fault = "a second notice of a refused session has opened on one road to the title";
-    _isNoticeDue = false;
-    _hasNoticeSinceLogin = true;
+std::optional<ServerWatch::Account> ServerWatch::ReadAccount() const {
+    if (!_server) return std::nullopt;
+    const Json record = _server->Record();
+    if (record.is_null()) return std::nullopt;
+    const Json& me = record.at("me");
+    const auto [held, isListed] = Read(me, record.at("userItems"));
+    return Account{held, isListed, me.at("created") == me.at("updated")};
 }
 
 void ServerWatch::Heard(const Json& push) {
-    Holdings& held = _pushed.emplace_back();
-    held.level = push.at("me").at("level");
-    held.jewels = push.at("me").at("jewel");
-    for (const Json& row : push.at("userItems")) {
-        const Holdings item = Holdings::Of(row.at("item_id"), row.at("cnt"));
-        for (std::size_t i = 0; i < held.items.size(); ++i) held.items[i] += item.items[i];
-    }
+    const Holdings held = Read(push.at("me"), push.at("userItems")).first;
+    _pushed.push_back(held);
     _record = held;
     if (!_fault.empty()) return;
     if (const std::string contradiction = Contradiction(push); !contradiction.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ namespace Tolva::Abuse {
 
 /// Listens to the stand-in server: every push that it takes must agree with itself, and the same push must
 /// not come again and again. It also counts the answers that were held back or refused, and follows the
-/// record that the server keeps and the roads to the title that its refusals call for.
+/// record that the server keeps.
 class ServerWatch : public Platform::Tracked {
 public:
     /// Counts into `tally`.
@@ -39,16 +40,18 @@ public:
     /// The level, jewels and items that the server's record holds, lives aside; empty until it has taken
     /// a push that this has heard.
     const std::optional<Holdings>& Record() const { return _record; }
-    /// The game has shown the notice that the server refused the session. One road to the title gives one
-    /// notice: a refusal, or a login that found the player new, must have called for it since the login
-    /// that followed the last.
-    void NoticeOpened();
-    /// The title has asked for its login.
-    void TitleLoginAsked() { _isLoginAwaited = true; }
-    /// The title's login has been answered, though perhaps not by the server: offline, or timed out. The
-    /// road to the title is over, and a refusal from then on calls for a notice of its own. One that came
-    /// while the login was awaited may have come before its answer or after it, and so may call for one.
-    void LoginAnswered();
+
+    /// The player's account as the server keeps it.
+    struct Account {
+        /// Lives aside.
+        Holdings held;
+        /// Which of `HeldItems` it has a row for.
+        std::array<bool, HeldItems.size()> isListed{};
+        /// It has never taken a push: the server made it at a login.
+        bool isNew = true;
+    };
+    /// What the server holds now; empty without a stand-in server, or before it has made the account.
+    std::optional<Account> ReadAccount() const;
 
 private:
     void Heard(const Platform::Json& push);
@@ -64,14 +67,6 @@ private:
     std::string _fault;
     std::vector<Holdings> _pushed;
     std::optional<Holdings> _record;
-    /// A refusal or a new player's login has called for a notice that has not come yet.
-    bool _isNoticeDue = false;
-    /// A notice has come since the last login, so that refusals meanwhile belong to its road.
-    bool _hasNoticeSinceLogin = false;
-    /// The title's login has been asked for and not yet answered, as far as can be seen.
-    bool _isLoginAwaited = false;
-    /// A refusal came while that login was awaited.
-    bool _mayNoticeBeDue = false;
 };
 
 } // namespace Tolva::Abuse

@@ -16,6 +16,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "framework/Global.h"
+#include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/Preferences.h"
@@ -138,7 +139,9 @@ public:
         _auditor.emplace(_driver);
         for (std::size_t step = 0; step < steps.size(); ++step) {
             try {
-                Do(steps[step]);
+                // Steps written down from random play restart after a confirmed exit themselves.
+                const bool isRestartNext = step + 1 < steps.size() && steps[step + 1] == "restart";
+                Do(steps[step], !isRestartNext);
                 InspectLevel(_driver);
             } catch (const Fault& fault) {
                 _errors.Check();
@@ -172,15 +175,22 @@ private:
         for (const std::string& command : script) Do(command);
     }
 
-    Json Do(const std::string& command) {
+    /// `restartsAfterQuit`: once the player has confirmed the exit, the game starts again.
+    Json Do(const std::string& command, bool restartsAfterQuit = true) {
         if (_visit.onCommand) _visit.onCommand(command);
+        if (_auditor && command.starts_with("level ")) {
+            if (const auto level = Platform::ParseInt(command.substr(command.find(' ') + 1)))
+                _auditor->ChoosesLevel(*level);
+        }
         Json answer = _driver.Run(command);
         _errors.Check();
+        if (command == "restart" || command == "kill" || command == "reinstall") _auditor->ForgiveDebts();
         if (command == "restart") {
-            _auditor->ForgiveDebts();
             _auditor->Restarted();
             ++_tally["restarts"];
         }
+        if (command == "kill") _auditor->Killed();
+        if (command == "reinstall") _auditor->Reinstalled();
         if (command == "pause" && _savesFail) ++_tally["pauses while saves fail"];
         if (command.starts_with("disk ")) {
             _savesFail = command == "disk fail";
@@ -192,9 +202,12 @@ private:
                 _tally["visits with failing saves"] = 1;
             }
         }
-        // The player has confirmed the exit.
-        if (Runtime::Current().IsQuitRequested()) return Do("restart");
-        if (answer["ok"] != true) throw Fault(command + ": " + answer["error"].get<std::string>());
+        // The player has confirmed the exit, perhaps in the middle of the command; a fault that the frames
+        // before showed still counts.
+        const bool hasQuit = Runtime::Current().IsQuitRequested();
+        if (answer["ok"] != true && !(hasQuit && answer["error"] == Drive::QuitError))
+            throw Fault(command + ": " + answer["error"].get<std::string>());
+        if (hasQuit && restartsAfterQuit) return Do("restart");
         return answer;
     }
 

@@ -1,0 +1,217 @@
+// The auditor of random play, on the real game: what it must let pass, and what it must catch when a test
+// plays the part of a faulty game or a faulty server.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "abuse/Fault.h"
+#include "abuse/play/Auditor.h"
+#include "abuse/play/Visit.h"
+#include "data/user/UserManager.h"
+#include "framework/Global.h"
+#include "framework/widget/WidgetManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
+#include "platform/standin/StandInServer.h"
+#include "support/GameTest.h"
+
+namespace Tolva::Testing {
+namespace {
+
+/// The message of the notice that the server has refused the session.
+constexpr const char* RefusalText = "string_auth_dec";
+
+/// Whether `steps` pass the audit on the device of `seed`; the fault when not.
+std::optional<std::string> FaultOf(std::uint64_t seed, const std::vector<std::string>& steps,
+                                   Abuse::Tally* tally = nullptr) {
+    try {
+        const Abuse::Tally audited = Abuse::AuditSteps({.seed = seed}, steps);
+        if (tally) *tally = audited;
+        return std::nullopt;
+    } catch (const Abuse::Fault& fault) {
+        return fault.what();
+    }
+}
+
+bool Contains(const std::optional<std::string>& text, std::string_view part) {
+    return text && text->find(part) != std::string::npos;
+}
+
+TEST(AuditedSteps, APushOfWhatThePauseCommittedIsWhatTheDiskHeld) {
+    // The saves fail while a push waits; then the disk is freed and the game leaves with no frame between,
+    // so that the pause's commit is the first to succeed, and the push carries what it wrote.
+    const std::vector<std::string> steps = {
+        "frames 600",
+        "touch down 180 469",
+        "touch up 180 469",
+        "until widget GameStartPopupWidget",
+        "touch down 180 559",
+        "touch up 180 559",
+        "until engine TUTORIAL",
+        "touch down 180 563",
+        "touch up 180 563",
+        "settle",
+        "disk fail",
+        "touch down 308 576",
+        "touch up 308 576",
+        "settle",
+        "touch down 308 576",
+        "disk work",
+        "pause",
+        "resume",
+        "touch up 308 576",
+        "frames 1",
+        "restart",
+    };
+    EXPECT_EQ(FaultOf(41256, steps), std::nullopt);
+    TakeErrors("cannot save");
+}
+
+TEST(AuditedSteps, AreJudgedAsRandomPlayJudgesThem) {
+    Abuse::Tally tally;
+    // A visit that chooses its level, and an exit that the player confirms, after which the written steps
+    // start the game again themselves.
+    EXPECT_EQ(FaultOf(1,
+                      {"until page LobbyPage", "level 5", "frames 600", "back",
+                       "press SystemPopupWidget btn_red", "restart", "until page LobbyPage"},
+                      &tally),
+              std::nullopt);
+    EXPECT_EQ(tally["restarts"], 1);
+}
+
+class AuditedGameTest : public GameTest {
+protected:
+    /// From the lobby on, every frame is audited.
+    void AuditFromLobby() {
+        Do("until page LobbyPage");
+        Do("frames 600");
+        auditor.emplace(*game);
+        game->afterFrame = [this] { auditor->AfterFrame(); };
+    }
+    /// The fault that the next frame shows; none when it passes.
+    std::optional<std::string> NextFrame() {
+        try {
+            game->Frames();
+            return std::nullopt;
+        } catch (const Abuse::Fault& fault) {
+            return fault.what();
+        }
+    }
+    static void ShowNotice() {
+        Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", RefusalText,
+                                            "string_btn_ok");
+    }
+    /// Sends a push of this state to the in-process server with the game's token, as a faulty game would.
+    static void Push(int level, int jewels) {
+        Platform::HttpRequest push{Platform::HttpMethod::Post, "https://server.invalid/sync"};
+        push.headers = {{"Authorization", "Bearer " + Global::UserMgr().ProtocolToken}};
+        push.body = Json{{"userId", 1},
+                         {"me", {{"id", 1}, {"level", level}, {"jewel", jewels}}},
+                         {"userItems", Json::array()},
+                         {"jewelLogs", Json::array()},
+                         {"itemLogs", Json::array()}}
+                        .dump();
+        Platform::Runtime::Get<Platform::HttpClient>().Send(std::move(push));
+    }
+
+    std::optional<Abuse::Auditor> auditor;
+};
+
+TEST_F(AuditedGameTest, APushOfAStateThatWasNeverCommittedFailsAtTheRestart) {
+    AuditFromLobby();
+    Push(7, 4321);
+    game->Frames(2);
+    game->Restart();
+    EXPECT_THROW(auditor->Restarted(), Abuse::Fault);
+}
+
+struct Cover {
+    const char* name;
+    /// Brings up what the notice must not open over.
+    const char* command;
+    const char* fault;
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
+class TheNotice : public AuditedGameTest, public testing::WithParamInterface<Cover> {};
+
+TEST_P(TheNotice, NeverOpensOverWhatWasPaidFor) {
+    AuditFromLobby();
+    Do(GetParam().command);
+    ShowNotice();
+    EXPECT_TRUE(Contains(NextFrame(), GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(Auditor, TheNotice,
+                         testing::Values(Cover{"TheGiftsClaim", "show Popup/EffGetCoinClamWidget",
+                                               "opened over EffGetCoinClamWidget"},
+                                         Cover{"APurchasesClaim", "show Popup/EffShopClamWidget",
+                                               "opened over EffShopClamWidget"},
+                                         Cover{"APaidLevel", "start", "opened in a level"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+/// A device reinstalled offline, in the lobby, whose server keeps an account at level 5 with three bombs.
+class ReinstalledTest : public AuditedGameTest {
+protected:
+    void SetUp() override {
+        Do("until page LobbyPage");
+        Do("level 5");
+        Global::UserMgr().AddItem(204, 2, "test", "");
+        Global::RequestSyncPost();
+        AuditFromLobby();
+        Do("net none");
+        Do("reinstall");
+        auditor->Reinstalled();
+        Do("until page LobbyPage");
+        Do("frames 60");
+    }
+
+    /// Takes the account's row, and its items unless `withItems` is false, in one frame.
+    std::optional<std::string> TakeAccount(bool withItems) {
+        const Json account = game->Run("record ACCOUNT")["record"];
+        Platform::StandInServer& server =
+            dynamic_cast<Platform::StandInServer&>(Platform::Runtime::Get<Platform::HttpClient>());
+        const Json record = server.Record();
+        UserData me;
+        me.id = record["me"]["id"];
+        me.level = record["me"]["level"];
+        me.jewel = record["me"]["jewel"];
+        me.created = record["me"]["created"];
+        me.updated = record["me"]["updated"];
+        Global::UserMgr().UpdateSyncUserData(me);
+        if (withItems) {
+            std::vector<UserItemData> items;
+            for (const Json& row : record["userItems"]) items.push_back({0, row["item_id"], row["cnt"]});
+            Global::UserMgr().UpdateSyncUserContentsData(items);
+        }
+        return NextFrame();
+    }
+};
+
+TEST_F(ReinstalledTest, TheDeviceMayTakeTheAccountWhole) {
+    EXPECT_EQ(State()["level"], 1);
+    EXPECT_EQ(TakeAccount(true), std::nullopt);
+    EXPECT_EQ(State()["level"], 5);
+    EXPECT_EQ(State()["items"]["204"], 3);
+    EXPECT_EQ(auditor->tally["accounts taken whole"], 1);
+}
+
+TEST_F(ReinstalledTest, ButNeverItsRowBesideTheBeginnersItems) {
+    EXPECT_TRUE(Contains(TakeAccount(false), "without taking the account whole"));
+}
+
+TEST_F(ReinstalledTest, NoRecordOfTheServerMayThenHoldLessThanTheAccountDid) {
+    ASSERT_EQ(TakeAccount(true), std::nullopt);
+    Do("net lan");
+    Do("frames 60");
+    ASSERT_FALSE(Global::UserMgr().ProtocolToken.empty());
+    Push(1, 800);
+    EXPECT_TRUE(Contains(NextFrame(), "after a reinstall the server has taken"));
+}
+
+} // namespace
+} // namespace Tolva::Testing
