@@ -18,7 +18,6 @@
 #include "framework/Constants.h"
 #include "framework/GameManager.h"
 #include "framework/Global.h"
-#include "framework/PlayerPlace.h"
 #include "framework/page/PageManager.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Format.h"
