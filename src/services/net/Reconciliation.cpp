@@ -60,7 +60,9 @@ void Reconciliation::OnReconnectLogin(eStatusCode status) {
         user.InitializeNeedSync();
         _session.SendToTitle();
     } else if (_owed != eOwed::Nothing) {
-        Pull({}, false);
+        // In a level it is asked once the level is over: its boosters and items must not change under it.
+        _retryIn = 0;
+        if (!PlayerPlace::IsInLevel() && !PlayerPlace::IsBetweenPages()) Pull({}, false);
     } else if (_outbox.IsPending()) {
         _outbox.Push({});
     }

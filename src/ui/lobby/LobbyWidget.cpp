@@ -230,7 +230,8 @@ Routine LobbyWidget::FinishEpisode() {
     if (_btnStageBG) _btnStageBG->SetInteractable(true);
     if (_episodeCanvasGroup) _episodeCanvasGroup->Object().SetActive(false);
     co_yield NextFrame{};
-    Global::WidgetMgr().ShowGameStartPopup(Global::UserMgr().GetLevel());
+    // As Play does: a record that came meanwhile may have put the player past the last level.
+    OnClickGameStart();
 }
 
 } // namespace Tolva
