@@ -31,15 +31,19 @@ namespace {
 /// The in-process server's record, which stands for a server elsewhere: what happens to the device leaves
 /// it alone.
 constexpr std::string_view ServerFile = "standin-server.json";
+/// The phone's store keeps unfinished purchases for the store's account, not in the game's files.
+constexpr std::string_view StoreFile = "standin-store.json";
 
 Platform::StandInServer* StandInServer() {
     return dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
 }
 
-/// Removes everything from the data folder but the server's record.
-void RemoveDeviceFiles(const std::filesystem::path& folder) {
+/// Removes everything from the data folder but the server's record, and the store's with `keepStore`.
+void RemoveDeviceFiles(const std::filesystem::path& folder, bool keepStore = false) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename() != ServerFile) std::filesystem::remove_all(entry.path());
+        const std::filesystem::path name = entry.path().filename();
+        if (name == ServerFile || (keepStore && name == StoreFile)) continue;
+        std::filesystem::remove_all(entry.path());
     }
 }
 
@@ -113,7 +117,7 @@ void Driver::Reinstall() {
     if (folder.empty()) throw CommandError("the game keeps no data folder");
     Quit();
     const bool savesFail = AreSavesFailing(folder);
-    RemoveDeviceFiles(folder);
+    RemoveDeviceFiles(folder, true);
     SetSavesFailing(folder, savesFail);
     Launch();
 }

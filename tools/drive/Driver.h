@@ -70,9 +70,10 @@ public:
     /// what the game's commits had written, not what its quit would have. Throws `CommandError` without a
     /// data folder.
     void Kill();
-    /// Quits, deletes the device's files from the data folder (all but the in-process server's record,
-    /// which stands for a server elsewhere) and starts again, as a player who reinstalls the game. A disk
-    /// whose saves fail stays so. Throws `CommandError` without a data folder.
+    /// Quits, deletes the game's files from the data folder and starts again, as a player who reinstalls
+    /// the game. The in-process server's record stays, as it stands for a server elsewhere, and so do the
+    /// store's unfinished purchases, which a phone's store keeps for the store's account. A disk whose
+    /// saves fail stays so. Throws `CommandError` without a data folder.
     void Reinstall();
 
     /// Throws `CommandError` once the game has ended.

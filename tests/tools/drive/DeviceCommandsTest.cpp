@@ -50,9 +50,14 @@ TEST_F(DeviceCommandsTest, AReinstallKeepsOnlyTheServersRecordAndTheStateOfTheDi
     EXPECT_EQ(Server().Record()["me"]["level"], 4);
     EXPECT_TRUE(Drive::AreSavesFailing(data.Path()));
     Do("disk work");
+    // The phone's store keeps what it has not finished for the store's account, not in the game's files.
+    Platform::Preferences storeBooks(data.Path(), "standin-store");
+    storeBooks.SetString("unfinished", "kept");
+    storeBooks.Flush();
     Do("reinstall");
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "standin-server.json"));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json"));
+    EXPECT_EQ(Platform::Preferences(data.Path(), "standin-store").GetString("unfinished"), "kept");
     TakeErrors("cannot save");
 }
 
@@ -67,7 +72,10 @@ TEST_F(DeviceCommandsTest, TheServerRefusesTheLoginsItIsToldToAcrossRestarts) {
     Do("restart");
     EXPECT_EQ(Server().refusedLogins, 1);
     Do("server refuse");
-    EXPECT_EQ(Server().refusedLogins, 1);
+    Do("restart");
+    Do("until page TitlePage");
+    game->Until([] { return Server().refusedLogins == 2; }, "the one login refused without a count");
+    Do("server refuse 2");
     Do("server refuse 0");
     game->TakeEvents();
     Do("restart");
