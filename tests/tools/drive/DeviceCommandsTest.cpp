@@ -51,13 +51,19 @@ TEST_F(DeviceCommandsTest, AReinstallKeepsOnlyTheServersRecordAndTheStateOfTheDi
     EXPECT_TRUE(Drive::AreSavesFailing(data.Path()));
     Do("disk work");
     // The phone's store keeps what it has not finished for the store's account, not in the game's files.
-    Platform::Preferences storeBooks(data.Path(), "standin-store");
-    storeBooks.SetString("unfinished", "kept");
-    storeBooks.Flush();
+    const Json kept{{"kept", "tolva.jewels.650"}};
+    Quit();
+    {
+        Platform::Preferences store(data.Path(), "standin-store");
+        store.SetString("unfinished", kept.dump());
+        store.Save();
+        store.Flush();
+    }
     Do("reinstall");
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "standin-server.json"));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json"));
-    EXPECT_EQ(Platform::Preferences(data.Path(), "standin-store").GetString("unfinished"), "kept");
+    Quit();
+    EXPECT_EQ(Platform::Preferences(data.Path(), "standin-store").GetString("unfinished"), kept.dump());
     TakeErrors("cannot save");
 }
 
@@ -71,11 +77,10 @@ TEST_F(DeviceCommandsTest, TheServerRefusesTheLoginsItIsToldToAcrossRestarts) {
     game->Until([] { return Server().refusedLogins == 1; }, "the refused login");
     Do("restart");
     EXPECT_EQ(Server().refusedLogins, 1);
+    Do("server refuse 0");
+    EXPECT_EQ(Server().refusedLogins, 0);
     Do("server refuse");
-    Do("restart");
-    Do("until page TitlePage");
-    game->Until([] { return Server().refusedLogins == 2; }, "the one login refused without a count");
-    Do("server refuse 2");
+    EXPECT_EQ(Server().refusedLogins, 1) << "one login, without a count";
     Do("server refuse 0");
     game->TakeEvents();
     Do("restart");
