@@ -29,8 +29,17 @@ bool IsInLevel() {
     return Global::GameMgr().GetEngineState() != E_EngineState::END;
 }
 
+bool IsLevelStarting() {
+    return IsAnyShownHolding(eWidgetHold::LEVEL_START);
+}
+
 bool IsGrantOpen() {
     return IsAnyShownHolding(eWidgetHold::GRANT);
+}
+
+bool IsAtTitle() {
+    const WidgetBase* title = Global::WidgetMgr().FindWidget(Constants::TITLE_WIDGET_NAME);
+    return title && title->IsActive();
 }
 
 bool IsPastTitle() {

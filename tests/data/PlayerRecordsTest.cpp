@@ -87,6 +87,8 @@ TEST_F(PlayerRecordsTest, EverythingSurvivesARestart) {
     Player().SetSFX(false);
     for (const int level : {12, 3, 3}) Player().AddTutorialData(level);
     EXPECT_EQ(Stored("TUTORIAL")["_tutorialData"], "12,3");
+    // Every grant and spend is pushed; offline the push waits for the connection, and across a restart.
+    Global::RequestSyncPost({});
 
     options.game.platform = Platform::PlatformKind::IOS;
     Boot();

@@ -124,7 +124,9 @@ TEST_F(GlobalTest, OnlyAReturningConnectionLogsInOrPushes) {
 
     Do("net none");
     Frames(1);
+    // As every spend is, this one is pushed, and offline that leaves it waiting for the connection.
     Global::UserMgr().UseUserItem(101);
+    Global::RequestSyncPost({});
     EXPECT_EQ(requestsAfter("net lan"), Names{"/sync"});
     EXPECT_FALSE(Global::UserMgr().NeedSyncPost());
 }

@@ -59,7 +59,7 @@ TEST_P(APush, LeavesAfterTheCommitThatHoldsItAndAnswersEachCallerOnce) {
     EXPECT_EQ(heard, GetParam().heardInTheEnd);
     EXPECT_EQ(Pushes().size() - pushesBefore, GetParam().sent);
     EXPECT_EQ(Global::UserMgr().NeedSyncPost(), GetParam().isPending);
-    EXPECT_TRUE(Global::NetMgr().Sync.outbox.IsIdle());
+    EXPECT_TRUE(Global::NetMgr().Sync.IsOutboxIdle());
     if (!GetParam().isPending) EXPECT_EQ(ServerProgress(), Progress());
     if (GetParam().error) EXPECT_GT(TakeErrors(GetParam().error), 0);
 }

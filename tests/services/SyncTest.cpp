@@ -30,7 +30,7 @@ protected:
 
     /// Runs until the pushes asked for have left for the client, after the commit that they wait for.
     void Send() {
-        game->Until([] { return Global::NetMgr().Sync.outbox.IsIdle(); }, "the push to leave");
+        game->Until([] { return Global::NetMgr().Sync.IsOutboxIdle(); }, "the push to leave");
     }
 
     void Reconnect() {

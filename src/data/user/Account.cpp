@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "data/ItemTypes.h"
-#include "framework/Global.h"
 #include "platform/core/Format.h"
+#include "platform/core/Runtime.h"
 
 namespace Tolva {
 namespace {
@@ -60,16 +60,10 @@ Routine Account::FetchAdvertisingId() {
 
 void Account::SyncUserData(const UserData& data) {
     Change().user = data;
-    NoteOfflineChange();
 }
 
 void Account::SyncUserItems(std::vector<UserItemData> items) {
     Change().userItems = std::move(items);
-    NoteOfflineChange();
-}
-
-void Account::NoteOfflineChange() {
-    if (!Global::IsConnected()) SetNeedSyncPost(true);
 }
 
 std::vector<UserItemData> Account::SyncToUserItems() const {

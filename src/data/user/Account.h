@@ -17,8 +17,7 @@ class Account final : public User::UserRecord<StoredAccount>, public Tracked {
 public:
     Account();
 
-    /// Takes over the whole user row. Offline, this and `SyncUserItems` mark the record as waiting for a
-    /// push.
+    /// Takes over the whole user row. Whether the server has yet to hear of it is the outbox's to mark.
     void SyncUserData(const UserData& data);
     void SyncUserItems(std::vector<UserItemData> items);
     void SyncItemLogDatas(std::vector<ItemLogData> log) { Change().itemLogDatas = std::move(log); }
@@ -46,7 +45,6 @@ public:
 private:
     void CreateData() override;
     Routine FetchAdvertisingId();
-    void NoteOfflineChange();
 };
 
 } // namespace Tolva

@@ -211,12 +211,11 @@ void UserManager::UpdateSyncUserContentsData(std::span<const UserItemData> userI
     _records->account.SaveImmediately();
 }
 
-bool UserManager::TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems) {
-    if (data.id == 0) return false;
+void UserManager::TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems) {
+    if (data.id == 0) return;
     RemoveSentLogs(LogsEnd());
     UpdateSyncUserContentsData(userItems);
     UpdateSyncUserData(data);
-    return true;
 }
 
 void UserManager::SyncUserItems(const std::deque<UserItemData>& items) {

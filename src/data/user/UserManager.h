@@ -122,10 +122,9 @@ public:
     std::vector<JewelLogData> JewelLogDatas;
     /// The bearer token of the last login, empty once the server has refused it; never stored.
     std::string ProtocolToken;
-    /// The server's record must be pulled before anything is pushed.
-    bool NeedSync = false;
 
-    /// Whether the server has yet to acknowledge the local state. Survives a restart.
+    /// Whether the server has yet to acknowledge the local state. Survives a restart. The outbox of the
+    /// online services owns it: it alone calls the two below.
     bool NeedSyncPost() const;
     /// Sets that flag and saves the account.
     void MarkNeedSyncPost();
@@ -136,7 +135,6 @@ public:
     bool HasUnsavedAccount() const;
     /// Writes the account into the store.
     void SaveAccount();
-    void InitializeNeedSync() { NeedSync = false; }
     void AddItemLogData(ItemLogData entry) { ItemLogDatas.push_back(std::move(entry)); }
     void AddJewelLogData(JewelLogData entry) { JewelLogDatas.push_back(std::move(entry)); }
     /// Where both logs end now, counted in entries since the start of the run. A push notes it as it is
@@ -160,11 +158,11 @@ public:
     void UpdateSyncUserContentsData(std::span<const UserItemData> userItems);
     /// Takes the server's account whole, in place of what was played here: its user row and its items,
     /// with both change logs emptied, since they tell of changes to a state that has given way. Saved at
-    /// once, so that the row and the items reach the disk in one commit. False, and nothing changes, for
-    /// a row without an id.
-    bool TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems);
+    /// once, so that the row and the items reach the disk in one commit. Nothing changes for a row
+    /// without an id.
+    void TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems);
 
-    // Copies of the working state into the account. Offline, items and user fields set `NeedSyncPost`.
+    // Copies of the working state into the account.
     /// Written at the next save; the others save at once.
     void SyncUserItems(const std::deque<UserItemData>& items);
     void SyncLogDatasToLocalData();

@@ -25,6 +25,9 @@ enum class eWidgetHold {
     LEVEL = 1,
     /// A button that grants what was earned or paid: the claim of a gift or of a purchase.
     GRANT = 2,
+    /// A level's start popup, whose boosters are being chosen: nothing is paid yet, but the counts that it
+    /// shows are those that the level will play with.
+    LEVEL_START = 3,
 };
 
 /// Reads a template's choice of sound, given by its member name.

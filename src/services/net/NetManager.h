@@ -11,20 +11,14 @@
 #include "framework/NetResult.h"
 #include "services/net/NetRequester.h"
 #include "services/net/RecordSync.h"
+#include "services/net/ServerClient.h"
 
 namespace Tolva::Manager {
 
 class NetManagerSetting : public ManagerSettingBase {};
 
-/// Handles the server's answer, whatever its status. The reply is empty when the body was not a sound
-/// one; the caller's result callback is handed through. The last is the login token that the request
-/// carried, empty for none, so that a refusal ends only the token that it refused.
-using OnResponseDelegate =
-    std::function<void(eStatusCode, const Platform::HttpHeaders&, const std::optional<Net::IResProtocol>&,
-                       const OnNetResultDelegate&, std::string_view)>;
-
 /// The game server's client: one request in flight at a time, the others waiting in the order they came.
-class NetManager final : public GlobalManagerBase<NetManagerSetting> {
+class NetManager final : public GlobalManagerBase<NetManagerSetting>, public Net::ServerClient {
 public:
     static constexpr float RequestTimeOut = 5; ///< Seconds.
     static constexpr const char* HeaderName = "Content-Type";
@@ -35,21 +29,18 @@ public:
     /// Ends the request in flight, or else starts the next one.
     void OnUpdate(float dt) override;
 
-    /// Sends the request when its turn comes; `showLoading` shows the network-wait popup meanwhile.
-    /// An answer goes to `response`. Without one `result` is called instead: with `LostConnect` when
-    /// nothing could be sent (at once when offline, or when `mayStart` says no as its turn comes), and
-    /// with `TimeOut` when the transfer failed.
     void Request(Net::NetRequester request, OnResponseDelegate response, OnNetResultDelegate result,
-                 bool showLoading, std::function<bool()> mayStart = {});
+                 bool showLoading, std::function<bool()> mayStart = {}) override;
+    bool IsBusy() const override { return _isNetAction || !_reqQueue.empty(); }
     /// Sends without the login token once no other request waits, and does not look at the answer.
     void Request_NoneRes(Net::NetRequester request);
     /// Whether a request is in flight or waiting, or a push is about to leave (`Net::Outbox::IsIdle`).
-    bool IsNetAction() const { return _isNetAction || !_reqQueue.empty() || !Sync.outbox.IsIdle(); }
+    bool IsNetAction() const { return IsBusy() || !Sync.IsOutboxIdle(); }
     /// Stops waiting for the request in flight, which counts as timed out.
     void ClearAction();
 
-    /// The operations that keep the player's record in step with the server.
-    Net::RecordSync Sync;
+    /// The operations that keep the player's record in step with the server, through this client.
+    Net::RecordSync Sync{*this};
 
 private:
     struct ReqQueued {

@@ -8,7 +8,6 @@
 #include "framework/Global.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/Preferences.h"
-#include "services/net/NetManager.h"
 #include "services/net/ServerCall.h"
 
 namespace Tolva::Net {
@@ -26,11 +25,11 @@ void MoveAll(std::vector<OnNetResultDelegate>& from, std::vector<OnNetResultDele
 } // namespace
 
 void Outbox::Attach() {
-    Preferences().committed.Connect(Global::NetMgr(), [this](bool isOnDisk) { OnCommitted(isOnDisk); });
+    Preferences().committed.Connect(*this, [this](bool isOnDisk) { OnCommitted(isOnDisk); });
 }
 
 void Outbox::Detach() {
-    Preferences().committed.Disconnect(Global::NetMgr());
+    Preferences().committed.Disconnect(*this);
 }
 
 void Outbox::Push(OnNetResultDelegate result) {
@@ -91,15 +90,16 @@ void Outbox::Build() {
         OnAnswered(number, sent);
     };
     const auto mayStart = [this, era = _era] { return era == _era && _mayPush(); };
-    _built = [push = std::move(push), apply, mayStart](std::vector<OnNetResultDelegate> results) {
+    _built = [this, push = std::move(push), apply, mayStart](std::vector<OnNetResultDelegate> results) {
         // Each caller's callback keeps its own owner, and one whose owner is gone is skipped.
         OnNetResultDelegate result = results.size() == 1 ? std::move(results.front()) : nullptr;
         if (results.size() > 1) {
-            result = {Global::NetMgr(), [results = std::move(results)](eStatusCode status) {
+            result = {*this, [results = std::move(results)](eStatusCode status) {
                           for (const OnNetResultDelegate& each : results) each(status);
                       }};
         }
-        CallServer({push, Platform::HttpMethod::Post}, false, std::move(result), apply, mayStart);
+        CallServer(_client, _session, {push, Platform::HttpMethod::Post}, false, std::move(result), apply,
+                   mayStart);
     };
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/NetResult.h"
+#include "framework/Prelude.h"
 
 namespace Tolva::Manager {
 struct LogMarks;
@@ -11,10 +12,15 @@ struct LogMarks;
 
 namespace Tolva::Net {
 
+class ServerClient;
+class Session;
+
 /// The pushes of the local state to the server, each waiting for the commit that holds its state.
 ///
 /// `UserManager::NeedSyncPost` is the outbox's saved mark: "the server has not acknowledged this state".
-/// A push sets it, and only a 200 for the newest push clears it.
+/// The outbox alone writes it: asking for a push sets it, online or not, and only a 200 for the newest
+/// push clears it, or the local record giving way to the server's account. Every change of jewels, items
+/// or the level asks for a push, so a change made offline leaves the mark set across a restart.
 ///
 /// A push tells the server only what the disk holds. It leaves once a commit of the preference store has
 /// succeeded: with saves working, the commit at the end of the frame in which it was asked for. While the
@@ -26,10 +32,11 @@ namespace Tolva::Net {
 /// Each caller hears exactly once. One whose push a failed commit holds back hears `LostConnect` at the
 /// next update, as after a push asked for offline, so that no screen waits for a full disk to be freed;
 /// the push itself still leaves later.
-class Outbox {
+class Outbox : public Tracked {
 public:
     /// `mayPush` tells whether the local record may reach the server at the moment a push starts.
-    explicit Outbox(std::function<bool()> mayPush) : _mayPush(std::move(mayPush)) {}
+    Outbox(ServerClient& client, Session& session, std::function<bool()> mayPush)
+        : _client(client), _session(session), _mayPush(std::move(mayPush)) {}
 
     /// Starts listening to the commits of the preference store. Called by the client as it starts.
     void Attach();
@@ -63,6 +70,8 @@ private:
     /// `sent` is where the logs ended when the push was built: the server now has what lies before it.
     void OnAnswered(int pushNumber, Manager::LogMarks sent) const;
 
+    ServerClient& _client;
+    Session& _session;
     std::function<bool()> _mayPush;
     /// Counts the times that the local state has given way; a push built before the last is void.
     int _era = 0;

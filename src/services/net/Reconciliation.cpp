@@ -1,14 +1,16 @@
 #include "services/net/Reconciliation.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
 #include "framework/PlayerPlace.h"
-#include "services/net/NetManager.h"
+#include "framework/bus/Messages.h"
 #include "services/net/Outbox.h"
 #include "services/net/ServerCall.h"
+#include "services/net/ServerClient.h"
 #include "services/net/Session.h"
 
 namespace Tolva::Net {
@@ -18,7 +20,34 @@ using Platform::HttpMethod;
 
 constexpr const char* PulledParts = "me,userItems";
 
+/// The record has changed under every view of it: the jewel views hear it from the user manager, the
+/// item bar from this.
+void TellItemsChanged() {
+    Global::BroadCast(eBroadcastHandlerType::WIDGET, MsgIngameItemRefresh{});
+}
+
 } // namespace
+
+void Backoff::Failed() {
+    _dueIn = _wait;
+    _wait = std::min(_wait * 2, LongestWait);
+}
+
+void Backoff::Reset() {
+    _dueIn.reset();
+    _wait = FirstWait;
+}
+
+void Backoff::StartOver() {
+    if (_dueIn) _dueIn = 0;
+    _wait = FirstWait;
+}
+
+bool Backoff::IsDue(float dt) {
+    if (!_dueIn) return false;
+    _dueIn = std::max(*_dueIn - dt, 0.0F);
+    return *_dueIn == 0;
+}
 
 void Reconciliation::Login(OnNetResultDelegate result, bool showLoading) {
     const std::optional<std::string> deviceId = Global::UserMgr().TryGetDeviceID();
@@ -30,22 +59,30 @@ void Reconciliation::Login(OnNetResultDelegate result, bool showLoading) {
     login.deviceType = Global::GetDeviceType();
     login.deviceId = *deviceId;
     login.adId = Global::UserMgr().TryGetAdsID();
-    CallServer({login, HttpMethod::Post}, showLoading, std::move(result),
+    const auto answered = [this, result = std::move(result)](eStatusCode status) {
+        OnLoginAnswered(status);
+        result(status);
+    };
+    CallServer(_client, _session, {login, HttpMethod::Post}, showLoading, {*this, answered},
                [this](const IResProtocol& reply) { OnLoginResult(std::get<LoginResponseProtocol>(reply)); });
 }
 
 void Reconciliation::Pull(OnNetResultDelegate result, bool showLoading) {
-    const auto answered = [this, result = std::move(result)](eStatusCode status) {
-        OnPullAnswered(status);
+    // Set by the reply, which is applied before its caller hears of it.
+    const auto pulled = std::make_shared<ePulled>(ePulled::NoAccount);
+    const auto answered = [this, pulled, result = std::move(result)](eStatusCode status) {
+        OnPullAnswered(status, *pulled);
         result(status);
     };
-    CallServer({SyncRequestProtocol{}, HttpMethod::Get, PulledParts}, showLoading,
-               {Global::NetMgr(), answered},
-               [this](const IResProtocol& reply) { OnSyncResult(std::get<SyncResponseProtocol>(reply)); });
+    const auto apply = [this, pulled](const IResProtocol& reply) {
+        *pulled = OnSyncResult(std::get<SyncResponseProtocol>(reply));
+    };
+    CallServer(_client, _session, {SyncRequestProtocol{}, HttpMethod::Get, PulledParts}, showLoading,
+               {*this, answered}, apply);
 }
 
 void Reconciliation::SyncRecord(OnNetResultDelegate result) {
-    if (!IsAccountOwed() && _outbox.IsPending()) {
+    if (_owed != eOwed::Account && _outbox.IsPending()) {
         _outbox.Push(std::move(result));
     } else {
         Pull(std::move(result));
@@ -55,50 +92,78 @@ void Reconciliation::SyncRecord(OnNetResultDelegate result) {
 void Reconciliation::OnReconnectLogin(eStatusCode status) {
     if (status != eStatusCode::Success) return;
 
-    auto& user = Global::UserMgr();
-    if (user.NeedSync) {
-        user.InitializeNeedSync();
+    if (std::exchange(_isAccountNew, false)) {
         _session.SendToTitle();
     } else if (_owed != eOwed::Nothing) {
         // In a level it is asked once the level is over: its boosters and items must not change under it.
-        _retryIn = 0;
-        if (!PlayerPlace::IsInLevel() && !PlayerPlace::IsBetweenPages()) Pull({}, false);
+        if (IsLevelAhead()) {
+            _pullRetry.AskSoon();
+        } else {
+            Pull({}, false);
+        }
     } else if (_outbox.IsPending()) {
         _outbox.Push({});
     }
 }
 
 void Reconciliation::OnConnectionReturned() {
-    _retryIn = 0;
-    _retryWait = FirstRetryWait;
+    _pullRetry.StartOver();
+    // The road of the returned connection logs in itself when no token is held.
+    _loginRetry.Reset();
 }
 
 void Reconciliation::OnUpdate(float dt) {
-    if (_owed == eOwed::Nothing) return;
     // A change made since the login is pushed with the record as it stands, as one made offline is.
-    if (_owed == eOwed::Record && _outbox.IsPending()) {
-        _owed = eOwed::Nothing;
-        return;
+    if (_owed == eOwed::Record && _outbox.IsPending()) _owed = eOwed::Nothing;
+    if (_owed == eOwed::Nothing) _pullRetry.Cancel();
+
+    if (_session.HasToken()) _loginRetry.Cancel();
+
+    const bool isPullDue = _pullRetry.IsDue(dt);
+    const bool isLoginDue = _loginRetry.IsDue(dt);
+    if (!MayAskAgain()) return;
+    if (isLoginDue) {
+        _loginRetry.Cancel();
+        Login({*this, [this](eStatusCode status) { OnReconnectLogin(status); }}, false);
+    } else if (isPullDue && _session.HasToken()) {
+        _pullRetry.Cancel();
+        Pull({}, false);
     }
-    _retryIn = std::max(_retryIn - dt, 0.0F);
-    if (_retryIn == 0 && MayPull()) Pull({}, false);
 }
 
-bool Reconciliation::MayPull() const {
-    // Nothing waits behind it, and what it brings does not change a level as it plays.
-    return Global::IsConnected() && _session.HasToken() && !Global::NetMgr().IsNetAction() &&
-           !PlayerPlace::IsInLevel() && !PlayerPlace::IsBetweenPages();
+bool Reconciliation::KnowsAccount() const {
+    return _owed != eOwed::Account && Global::UserMgr().TryGetUserID().has_value();
 }
 
-void Reconciliation::OnPullAnswered(eStatusCode status) {
-    if (_owed == eOwed::Nothing) {
-        if (status == eStatusCode::Success) _retryWait = FirstRetryWait;
-        return;
+bool Reconciliation::IsLevelAhead() {
+    return PlayerPlace::IsInLevel() || PlayerPlace::IsLevelStarting() || PlayerPlace::IsBetweenPages();
+}
+
+bool Reconciliation::MayAskAgain() const {
+    return Global::IsConnected() && !_client.IsBusy() && _outbox.IsIdle() && PlayerPlace::IsPastTitle() &&
+           !IsLevelAhead();
+}
+
+void Reconciliation::OnLoginAnswered(eStatusCode status) {
+    if (status == eStatusCode::Success) {
+        _loginRetry.Reset();
+        // This login decides afresh what is owed, and the road that follows it asks for it.
+        _pullRetry.Cancel();
+    } else if (status != eStatusCode::Fail_401 && status != eStatusCode::LostConnect) {
+        // A refusal leads to the title, and a lost connection to a login when it returns.
+        _loginRetry.Failed();
     }
-    // After a 401 the next login decides afresh.
-    if (status == eStatusCode::Fail_401) return;
-    _retryIn = _retryWait;
-    _retryWait = std::min(_retryWait * 2, LongestRetryWait);
+}
+
+void Reconciliation::OnPullAnswered(eStatusCode status, ePulled pulled) {
+    if (status == eStatusCode::Success && pulled == ePulled::Taken) {
+        _pullRetry.Reset();
+    } else if (status == eStatusCode::Success && pulled == ePulled::HeldOff) {
+        _pullRetry.AskSoon();
+    } else if (status != eStatusCode::Fail_401) {
+        // After a 401 the next login decides afresh.
+        _pullRetry.Failed();
+    }
 }
 
 void Reconciliation::OnLoginResult(const LoginResponseProtocol& reply) {
@@ -106,11 +171,15 @@ void Reconciliation::OnLoginResult(const LoginResponseProtocol& reply) {
     const bool isNewAccount = reply.me.created == reply.me.updated;
     const bool isPending = _outbox.IsPending();
 
-    user.NeedSync = isNewAccount && !isPending;
+    _isAccountNew = isNewAccount && !isPending;
     if (isNewAccount) {
-        // What was played offline before the first login is uploaded under the new id.
+        // Nothing on the server to take: the install knows its account from now on, and what was played
+        // offline before the first login is uploaded under the new id.
         _owed = eOwed::Nothing;
-        if (isPending && reply.me.id != 0) user.UpdateSyncUserID(reply.me);
+        if (reply.me.id != 0) {
+            user.UpdateSyncUserID(reply.me);
+            user.SaveAccount();
+        }
     } else if (!user.TryGetUserID() && reply.me.id != 0) {
         // Nothing is stored yet: the device knows the account only once it holds its items too.
         _owed = eOwed::Account;
@@ -121,24 +190,30 @@ void Reconciliation::OnLoginResult(const LoginResponseProtocol& reply) {
     user.UpdateVersionData(reply.setting);
 }
 
-void Reconciliation::OnSyncResult(const SyncResponseProtocol& reply) {
+Reconciliation::ePulled Reconciliation::OnSyncResult(const SyncResponseProtocol& reply) {
+    // Its boosters and items must not change under a level: what is owed stays owed.
+    if (PlayerPlace::IsInLevel() || PlayerPlace::IsLevelStarting()) return ePulled::HeldOff;
+
     auto& user = Global::UserMgr();
     const std::span<const UserItemData> items =
         reply.userItems ? std::span<const UserItemData>(*reply.userItems) : std::span<const UserItemData>();
-    if (IsAccountOwed()) {
+    if (_owed == eOwed::Account) {
         // A row without an id is no account to take; the pull is asked again.
-        if (reply.me.id == 0) return;
+        if (reply.me.id == 0) return ePulled::NoAccount;
         _owed = eOwed::Nothing;
         _outbox.GiveWay();
         user.TakeServerAccount(reply.me, items);
-        return;
+        TellItemsChanged();
+        return ePulled::Taken;
     }
     _owed = eOwed::Nothing;
     // Something changed here while the pull was on its way; its push follows.
-    if (_outbox.IsPending()) return;
+    if (_outbox.IsPending()) return ePulled::Taken;
     // Both are saved at once, and so reach the disk in the commit of this frame.
     user.UpdateSyncUserData(reply.me);
     if (reply.userItems) user.UpdateSyncUserContentsData(*reply.userItems);
+    TellItemsChanged();
+    return ePulled::Taken;
 }
 
 } // namespace Tolva::Net

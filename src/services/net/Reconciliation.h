@@ -1,49 +1,97 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/NetResult.h"
+#include "framework/Prelude.h"
 #include "services/net/Protocol.h"
 
 namespace Tolva::Net {
 
 class Outbox;
+class ServerClient;
 class Session;
 
+/// A request asked again after it failed: 10 s later, the wait doubling up to three minutes.
+class Backoff {
+public:
+    /// Seconds between a failure and the first time it is asked again, and the longest wait.
+    static constexpr float FirstWait = 10;
+    static constexpr float LongestWait = 180;
+
+    /// It failed: asked again after the wait, which doubles for the next failure.
+    void Failed();
+    /// Asked again as soon as it may be, the wait left as it is.
+    void AskSoon() { _dueIn = 0; }
+    /// Not asked again, the wait left as it is: the next failure goes on doubling it.
+    void Cancel() { _dueIn.reset(); }
+    /// It succeeded: not asked again, and the next failure waits the first wait.
+    void Reset();
+    /// The connection has returned: what waits is asked at once, and the wait starts over.
+    void StartOver();
+    /// Counts down `dt` seconds; whether it is to be asked now.
+    bool IsDue(float dt);
+
+private:
+    std::optional<float> _dueIn; ///< Seconds until it is asked again; none when it is not.
+    float _wait = FirstWait;
+};
+
 /// Decides, at each login, whether the local record or the server's holds, and brings the server's in.
+/// It alone decides whether the install knows its account on the server (`KnowsAccount`).
 ///
 /// Records are never merged, and a row is taken only with its items, from one pull, in one commit. So a
 /// login decides like this:
 ///
 /// |                                        | Nothing pending              | Changes pending              |
 /// |----------------------------------------|------------------------------|------------------------------|
-/// | The server has just made the account   | the title pulls the record   | adopt the id, then push      |
+/// | The server has just made the account   | adopt the id; the title pulls| adopt the id, then push      |
 /// | The server held it; the device no id   | the account is owed          | the account is owed          |
 /// | Both know each other                   | the record is owed           | push                         |
 ///
-/// An owed record comes with the pull that follows the login. When that pull fails it is asked again,
-/// outside a level, 10 s later, the wait doubling up to three minutes; the wait starts over when the
-/// connection returns. A change made meanwhile drops an owed record: the push carries the local one.
+/// The id of an account that the server has just made is stored at once, reaching the disk in the commit
+/// of that frame: there is nothing on the server to take, and the install knows its account from then on,
+/// however its first pull ends.
+///
+/// An owed record comes with the pull that follows the login: the title's, or the one that a login made
+/// when the connection returns asks for. Only when a pull fails is it asked again, outside a level, 10 s
+/// later, the wait doubling up to three minutes; the wait starts over when the connection returns. A
+/// change made meanwhile drops an owed record: the push carries the local one.
 ///
 /// An owed account (a reinstall, or a device played before its first login) is taken whole, and what
 /// was played on the device gives way to it. Until it is taken nothing is pushed, however long its pull
 /// keeps failing, and nothing is sold for money: the server keeps the player's account, not a beginner's.
-class Reconciliation {
+///
+/// Nothing that a pull brings changes a level as it plays: an answer that arrives while a level runs, or
+/// while its start popup waits, is not taken, and what was owed is asked again once the level is over.
+///
+/// A login that fails while the network is up (no answer, a time-out, an error but a refusal) is asked
+/// again with the same back-off, outside a level, once the title's road is over; its success does what a
+/// login made when the connection returns does. A refused login has its own road (`Session`).
+class Reconciliation : public Tracked {
 public:
-    Reconciliation(Session& session, Outbox& outbox) : _session(session), _outbox(outbox) {}
+    Reconciliation(ServerClient& client, Session& session, Outbox& outbox)
+        : _client(client), _session(session), _outbox(outbox) {}
 
     /// `showLoading` shows the network-wait popup meanwhile, as the title does.
     void Login(OnNetResultDelegate result, bool showLoading);
     void Pull(OnNetResultDelegate result, bool showLoading = true);
     /// The title's sync, after its login: a pull when something is owed or nothing waits, else a push.
     void SyncRecord(OnNetResultDelegate result);
-    /// Follows a login made because the connection came back.
+    /// Follows a login made because the connection came back, or one asked again after a failure.
     void OnReconnectLogin(eStatusCode status);
-    /// The connection has come back: an owed pull is asked at once, and its wait starts over.
+    /// The connection has come back: what is asked again is asked at once, and its wait starts over.
     void OnConnectionReturned();
+    /// The connection has come back while the title's road runs, which logs in itself; should that road
+    /// be over without a token, the login is asked as soon as it may be.
+    void LoginOnceTheTitleIsOver() { _loginRetry.AskSoon(); }
     /// Called every frame; `dt` in seconds.
     void OnUpdate(float dt);
-    /// A login found an account that the server held while the device held no server id, and the device
-    /// has yet to take it.
-    bool IsAccountOwed() const { return _owed == eOwed::Account; }
+
+    /// The device holds the id of its account on the server, and owes the server nothing of it: what it
+    /// plays is the account's. Until then nothing is pushed, nothing is sold for money, and a purchase
+    /// that the store reports waits.
+    bool KnowsAccount() const;
 
 private:
     /// What the device must take from the server before its own record may be pushed again.
@@ -53,24 +101,35 @@ private:
         Account, ///< The account whole, before anything is pushed.
     };
 
-    void OnLoginResult(const LoginResponseProtocol& reply);
-    void OnSyncResult(const SyncResponseProtocol& reply);
-    /// Follows every pull: one that leaves something owed is asked again later.
-    void OnPullAnswered(eStatusCode status);
-    /// Whether an owed pull may be asked now.
-    bool MayPull() const;
+    /// What became of a pull's sound reply.
+    enum class ePulled {
+        Taken,
+        HeldOff,   ///< A level plays: asked again once it is over.
+        NoAccount, ///< A row without an id: asked again as after a failure.
+    };
 
+    void OnLoginAnswered(eStatusCode status);
+    void OnLoginResult(const LoginResponseProtocol& reply);
+    ePulled OnSyncResult(const SyncResponseProtocol& reply);
+    /// Follows every pull: one that leaves something owed is asked again later. `pulled` tells what
+    /// became of a 200's reply.
+    void OnPullAnswered(eStatusCode status, ePulled pulled);
+    /// A level plays or is about to, or a page is on its way, which may bring one: a record taken now
+    /// could change what the level plays with.
+    static bool IsLevelAhead();
+    /// Whether a request that is asked again may leave now: nothing waits to go ahead of it, the title's
+    /// road is over, and what it brings does not change a level as it plays.
+    bool MayAskAgain() const;
+
+    ServerClient& _client;
     Session& _session;
     Outbox& _outbox;
     eOwed _owed = eOwed::Nothing;
-    /// Seconds until an owed pull is asked again, and the wait that follows its next failure.
-    float _retryIn = 0;
-    float _retryWait = FirstRetryWait;
-
-public:
-    /// Seconds between a pull that failed and the first time it is asked again, and the longest wait.
-    static constexpr float FirstRetryWait = 10;
-    static constexpr float LongestRetryWait = 180;
+    /// The last login found the account new while nothing waited to be pushed: the road of a login made
+    /// when the connection returns then leads to the title, whose pull takes the server's row.
+    bool _isAccountNew = false;
+    Backoff _pullRetry;
+    Backoff _loginRetry;
 };
 
 } // namespace Tolva::Net

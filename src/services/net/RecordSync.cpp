@@ -1,15 +1,17 @@
 #include "services/net/RecordSync.h"
 
 #include "framework/Global.h"
-#include "services/net/NetManager.h"
+#include "framework/PlayerPlace.h"
 
 namespace Tolva::Net {
 
 void RecordSync::OnConnectionReturned() {
-    reconciliation.OnConnectionReturned();
-    if (!session.HasToken()) {
+    _reconciliation.OnConnectionReturned();
+    if (PlayerPlace::IsAtTitle()) {
+        if (!_session.HasToken()) _reconciliation.LoginOnceTheTitleIsOver();
+    } else if (!_session.HasToken()) {
         Login({Global::Instance(), &Global::LoginCallback}, false);
-    } else if (outbox.IsPending() && !reconciliation.IsAccountOwed()) {
+    } else if (_outbox.IsPending() && KnowsAccount()) {
         Push({});
     }
 }
@@ -17,9 +19,9 @@ void RecordSync::OnConnectionReturned() {
 void RecordSync::OnUpdate(float dt) {
     // What the outbox built at the last commit leaves first, so that no pull asked in this frame goes
     // ahead of it.
-    outbox.OnUpdate();
-    session.OnUpdate();
-    reconciliation.OnUpdate(dt);
+    _outbox.OnUpdate();
+    _session.OnUpdate();
+    _reconciliation.OnUpdate(dt);
 }
 
 } // namespace Tolva::Net

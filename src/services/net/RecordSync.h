@@ -7,37 +7,56 @@
 
 namespace Tolva::Net {
 
-/// Keeps the player's record in step with the server. Three parts share the work, each with its state:
-/// - `outbox`: the pushes, which wait for the commit that holds their state;
-/// - `session`: the login's token, and the road to the title that a refusal of it leads to;
-/// - `reconciliation`: the login and the pull, and which record holds after each login.
-/// This class owns them, gives them the frame in order and offers the operations of the application root.
+class ServerClient;
+
+/// Keeps the player's record in step with the server. Four parts share the work, each with its state,
+/// and they depend one way, each on those below it:
+/// - `Reconciliation`: the login and the pull, which record holds after each login, and whether the
+///   install knows its account;
+/// - `Outbox`: the pushes, which wait for the commit that holds their state, and the mark that the
+///   server has yet to acknowledge the local state;
+/// - `Session`: the login's token, and the road to the title that a refusal of it leads to;
+/// - `CallServer`: what an answer means, before its caller hears it.
+/// All of them reach the server through the client, which they know only as a `ServerClient`. This
+/// class owns the first three, gives them the frame in order and offers the operations of the
+/// application root and the few questions that the rest of the game asks.
 class RecordSync {
 public:
+    explicit RecordSync(ServerClient& client)
+        : _outbox(client, _session, [this] { return _reconciliation.KnowsAccount(); }),
+          _reconciliation(client, _session, _outbox) {}
+
     /// Called by the client as it starts.
-    void Attach() { outbox.Attach(); }
+    void Attach() { _outbox.Attach(); }
     /// Called by the client as it ends.
-    void Detach() { outbox.Detach(); }
+    void Detach() { _outbox.Detach(); }
 
     void Login(OnNetResultDelegate result, bool showLoading) {
-        reconciliation.Login(std::move(result), showLoading);
+        _reconciliation.Login(std::move(result), showLoading);
     }
-    void Pull(OnNetResultDelegate result) { reconciliation.Pull(std::move(result)); }
-    void Push(OnNetResultDelegate result) { outbox.Push(std::move(result)); }
-    /// The title's sync: a push when changes wait, else a pull of the server's record.
-    void SyncRecord(OnNetResultDelegate result) { reconciliation.SyncRecord(std::move(result)); }
+    void Pull(OnNetResultDelegate result) { _reconciliation.Pull(std::move(result)); }
+    void Push(OnNetResultDelegate result) { _outbox.Push(std::move(result)); }
+    /// The title's sync, after its login: a push when changes wait and the account is known, else a
+    /// pull of the server's record.
+    void SyncRecord(OnNetResultDelegate result) { _reconciliation.SyncRecord(std::move(result)); }
     /// The connection has come back: a new login when no token is held, else the push of what waits.
+    /// While the title's road runs it does both itself.
     void OnConnectionReturned();
     /// Follows a login made because the connection came back.
-    void OnReconnectLogin(eStatusCode status) { reconciliation.OnReconnectLogin(status); }
+    void OnReconnectLogin(eStatusCode status) { _reconciliation.OnReconnectLogin(status); }
     /// Called by the client every frame, before it serves its queue; `dt` in seconds.
     void OnUpdate(float dt);
 
-    /// The local record may reach the server, but not while the account that the server holds is owed:
-    /// the local record is about to give way to it.
-    Outbox outbox{[this] { return !reconciliation.IsAccountOwed(); }};
-    Session session;
-    Reconciliation reconciliation{session, outbox};
+    /// Whether the install knows its account on the server (`Reconciliation::KnowsAccount`): the outbox,
+    /// the shop and the store ask it before the local record may reach the server or goods be paid for.
+    bool KnowsAccount() const { return _reconciliation.KnowsAccount(); }
+    /// No push is about to leave (`Outbox::IsIdle`).
+    bool IsOutboxIdle() const { return _outbox.IsIdle(); }
+
+private:
+    Session _session;
+    Outbox _outbox;
+    Reconciliation _reconciliation;
 };
 
 } // namespace Tolva::Net

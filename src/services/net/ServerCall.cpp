@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "framework/Global.h"
-#include "services/net/NetManager.h"
+#include "services/net/ServerClient.h"
+#include "services/net/Session.h"
 
 namespace Tolva::Net {
 
-void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply,
-                std::function<bool()> mayStart) {
-    const auto onResponse = [apply = std::move(apply)](eStatusCode status, const Platform::HttpHeaders&,
-                                                       const std::optional<IResProtocol>& reply,
-                                                       const OnNetResultDelegate& report,
-                                                       std::string_view bearer) {
+void CallServer(ServerClient& client, Session& session, NetRequester request, bool showLoading,
+                OnNetResultDelegate result, ApplyReply apply, std::function<bool()> mayStart) {
+    const auto onResponse = [&session, apply = std::move(apply)](
+                                eStatusCode status, const Platform::HttpHeaders&,
+                                const std::optional<IResProtocol>& reply, const OnNetResultDelegate& report,
+                                std::string_view bearer) {
         if (status == eStatusCode::Fail_401) {
-            Global::NetMgr().Sync.session.Refused(bearer);
+            session.Refused(bearer);
             report(status);
         } else if (status != eStatusCode::Success) {
             report(status);
@@ -25,8 +25,7 @@ void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate resu
             report(status);
         }
     };
-    Global::NetMgr().Request(std::move(request), onResponse, std::move(result), showLoading,
-                             std::move(mayStart));
+    client.Request(std::move(request), onResponse, std::move(result), showLoading, std::move(mayStart));
 }
 
 } // namespace Tolva::Net

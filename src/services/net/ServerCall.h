@@ -7,6 +7,9 @@
 
 namespace Tolva::Net {
 
+class ServerClient;
+class Session;
+
 /// Takes a sound reply of the kind that was asked for into the player's record.
 using ApplyReply = std::function<void(const IResProtocol&)>;
 
@@ -17,7 +20,7 @@ using ApplyReply = std::function<void(const IResProtocol&)>;
 /// - a sound 200 is applied first, and then the caller hears it.
 /// `showLoading` shows the network-wait popup while the request is on its way. `mayStart` is asked as the
 /// request's turn comes; when it says no, nothing is sent and the caller hears `LostConnect`.
-void CallServer(NetRequester request, bool showLoading, OnNetResultDelegate result, ApplyReply apply,
-                std::function<bool()> mayStart = {});
+void CallServer(ServerClient& client, Session& session, NetRequester request, bool showLoading,
+                OnNetResultDelegate result, ApplyReply apply, std::function<bool()> mayStart = {});
 
 } // namespace Tolva::Net

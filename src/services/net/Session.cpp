@@ -9,7 +9,6 @@
 #include "framework/page/PageManager.h"
 #include "framework/util/TolvaUtils.h"
 #include "framework/widget/WidgetManager.h"
-#include "services/net/NetManager.h"
 
 namespace Tolva::Net {
 namespace {
@@ -61,7 +60,7 @@ void Session::ShowNotice() {
     _road = eRoad::Shown;
     Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", "string_auth_dec",
                                         "string_btn_ok",
-                                        {Global::NetMgr(), [this](bool /*choice*/) { LeaveForTitle(); }});
+                                        {*this, [this](bool /*choice*/) { LeaveForTitle(); }});
 }
 
 void Session::LeaveForTitle() {

@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "framework/Prelude.h"
+
 namespace Tolva::Net {
 
 /// The login's token, and the road to the title that a refusal of it leads to.
 ///
 /// A 401 ends the token that its request carried: the device forgets it at once and sends no request
-/// with it again, the login included, which goes without one. The next login that succeeds brings a new
-/// token: the title's, or the one made when the connection returns.
+/// with it again. Only a login is sent without a token, its bearer left empty ("Bearer " and nothing
+/// after it). The next login that succeeds brings a new token: the title's, the one made when the
+/// connection returns, or one asked again after a login failed.
 ///
 /// One refused token gives one notice, and the notice one trip to the title, whose login and sync start
 /// the record afresh. A 401 to a request that carried a token refused already is part of the same
@@ -19,7 +22,7 @@ namespace Tolva::Net {
 ///
 /// The road does not hang on the notice's button: should another dialog take the shared dialog's place,
 /// the trip to the title follows once that one closes.
-class Session {
+class Session : public Tracked {
 public:
     /// Where a refusal stands.
     enum class eRoad {

@@ -73,9 +73,10 @@ void IAPManager::OnAppEnd() {
 void IAPManager::OnUpdate(float /*dt*/) {
     ConfirmSavedGrants();
     // A grant made before the title's sync is over could be overwritten by the record that it pulls, and
-    // one made while the server's account is owed would give way to it.
+    // one made before the install knows its account (started offline, its login failed, or the account
+    // is owed) would give way to that account. The store reports it again at every start meanwhile.
     if (_ungranted.empty() || !_unconfirmed.empty() || !PlayerPlace::IsPastTitle() ||
-        Global::NetMgr().Sync.reconciliation.IsAccountOwed())
+        !Global::NetMgr().Sync.KnowsAccount())
         return;
 
     const Purchase purchase = _ungranted.front();

@@ -16,8 +16,8 @@ class IAPManagerSetting : public ManagerSettingBase {};
 /// Offers the rows of the "iaps" table in the phone's store and runs one purchase at a time.
 ///
 /// A purchase is confirmed to the store, and its grant pushed to the server, only once the grant is on disk.
-/// One that nobody is waiting for, left over from an earlier run for instance, is granted by its product id
-/// once the title's sync is over.
+/// One that nobody is waiting for, left over from an earlier run or an earlier install for instance, is
+/// granted by its product id once the title's sync is over and the install knows its account.
 class IAPManager final : public GlobalManagerBase<IAPManagerSetting>, public Platform::StoreListener {
 public:
     /// Must grant what was bought before it returns.

@@ -24,8 +24,10 @@ public:
 
     /// The chosen boosters as analytics names them, such as "[BOOSTER_OLB, BOOSTER_GM]".
     std::string GetSelectBooster() const;
-    /// Play has spent the life, and the level begins once the interstitial is over.
+    /// While the boosters are chosen, the level's start; once Play has spent the life, the level, which
+    /// begins once the interstitial is over.
     eWidgetHold Holds() const override {
+        if (_phase == Phase::Choosing) return eWidgetHold::LEVEL_START;
         return _phase == Phase::AwaitingInterstitial ? eWidgetHold::LEVEL : eWidgetHold::NONE;
     }
 

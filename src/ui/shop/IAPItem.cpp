@@ -12,6 +12,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/net/NetManager.h"
 #include "services/store/IAPManager.h"
 #include "ui/controls/LocalizationText.h"
 #include "ui/controls/UIModuleButton.h"
@@ -94,7 +95,7 @@ void IAPItem::SetRectSize() const {
 void IAPItem::OnClickBuy() const {
     auto& widgets = Global::WidgetMgr();
     // Until the device knows its account on the server, what it bought could give way to that account.
-    if (!Global::IsConnected() || !Global::UserMgr().TryGetUserID()) {
+    if (!Global::IsConnected() || !Global::NetMgr().Sync.KnowsAccount()) {
         widgets.ShowConnectionLostPopup();
         return;
     }
