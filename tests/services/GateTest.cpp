@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <climits>
 
 #include "platform/storage/Preferences.h"
@@ -90,6 +91,37 @@ TEST_F(GateTest, ARecommendedUpdateGoesOnToTheLobbyWhetherTakenOrDeclined) {
         game->UntilPage("LobbyPage");
         EXPECT_EQ(TakeEvents("link").size(), button == 0 ? 1U : 0U);
     }
+}
+
+// A reinstall owes the account that the server holds. While the offer of an update waits nothing is sent,
+// not the owed pull either, nor when the connection comes and goes; Cancel goes on as an up-to-date build
+// does, with one pull. After a required update nothing is sent at all.
+TEST_F(GateTest, TheUpdateDialogSendsNothingAndItsCancelPullsOnce) {
+    UseServer();
+    server.Remember(9, 4000);
+    const auto waitOnTheDialog = [&] {
+        game->Until([&] { return ShowsNotice("string_update_dec"); }, "the dialog");
+        game->Frames(30 * 60);
+        Do("net none");
+        game->Frames(2);
+        Do("net lan");
+        game->Frames(30 * 60);
+        EXPECT_EQ(server.TakeRoutes(), Texts{LoginRoute});
+    };
+    server.setting = {{"max_version", "2.0.0_2000"}, {"link", "https://store.example/tolva"}};
+    Restart();
+    waitOnTheDialog();
+    AnswerNotice(1);
+    game->UntilPage("LobbyPage");
+    game->Frames(60 * 60);
+    EXPECT_EQ(server.TakeRoutes(), Texts{PullRoute});
+    EXPECT_EQ(State()["level"], 9);
+
+    Quit();
+    std::filesystem::remove_all(data.Path());
+    server.setting = {{"min_version", "2.0.0_2000"}, {"link", "https://store.example/tolva"}};
+    Restart();
+    waitOnTheDialog();
 }
 
 TEST_F(GateTest, AChildIsAskedOnceAndFromThenOnGetsTaggedAdsAndNoAnalytics) {

@@ -192,7 +192,7 @@ void Reconciliation::OnLoginResult(const LoginResponseProtocol& reply) {
 
 Reconciliation::ePulled Reconciliation::OnSyncResult(const SyncResponseProtocol& reply) {
     // Its boosters and items must not change under a level: what is owed stays owed.
-    if (PlayerPlace::IsInLevel() || PlayerPlace::IsLevelStarting()) return ePulled::HeldOff;
+    if (IsLevelAhead()) return ePulled::HeldOff;
 
     auto& user = Global::UserMgr();
     const std::span<const UserItemData> items =
