@@ -1,5 +1,5 @@
-#include <filesystem>
 #include <climits>
+#include <filesystem>
 
 #include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"

@@ -157,20 +157,21 @@ TEST_P(AFailedLogin, IsAskedAgainWithABackOffAndThenSyncs) {
     EXPECT_EQ(Account()["needSyncPost"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Standing, AFailedLogin,
-    testing::Values(FailedLogin{"OfADeviceThatKnowsItsAccount",
-                                [](AFailedLogin& test) {
-                                    test.RestartToLobby();
-                                    test.server.faults[LoginRoute] = WireReply::Silence();
-                                    test.RestartToLobby();
-                                }},
-                    FailedLogin{"OfAReinstall",
-                                [](AFailedLogin& test) {
-                                    test.server.faults[LoginRoute] = WireReply::Http(500, "{}");
-                                    test.RestartToLobby();
-                                }}),
-    [](const testing::TestParamInfo<FailedLogin>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Standing, AFailedLogin,
+                         testing::Values(FailedLogin{"OfADeviceThatKnowsItsAccount",
+                                                     [](AFailedLogin& test) {
+                                                         test.RestartToLobby();
+                                                         test.server.faults[LoginRoute] =
+                                                             WireReply::Silence();
+                                                         test.RestartToLobby();
+                                                     }},
+                                         FailedLogin{"OfAReinstall",
+                                                     [](AFailedLogin& test) {
+                                                         test.server.faults[LoginRoute] =
+                                                             WireReply::Http(500, "{}");
+                                                         test.RestartToLobby();
+                                                     }}),
+                         [](const testing::TestParamInfo<FailedLogin>& info) { return info.param.name; });
 
 // A reinstall's pull is owed while a level starts and plays: the pull is neither sent from the level's start
 // popup nor taken when its answer comes after Play, and the account comes once the level is over.
