@@ -1,5 +1,8 @@
+#include <ranges>
+
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "framework/bus/Messages.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr const char* Shop = "CoinShopPopupWidget";
 constexpr const char* Claim = "EffShopClamWidget";
+constexpr const char* GiftClaim = "EffGetCoinClamWidget";
 
 class ShopTest : public ScreenTest {
 protected:
@@ -24,6 +28,21 @@ protected:
         std::string texts;
         for (const auto* label : row.GetComponentsInChildren<Platform::Text>()) texts += label->text + "|";
         return texts;
+    }
+
+    /// The rewarded ads shown since the last call.
+    long TakeAdsShown() {
+        return std::ranges::count_if(TakeEvents("ad"), [](const Json& event) {
+            return event["action"] == "show" && event["format"] == "rewarded";
+        });
+    }
+
+    /// Plays on as the player would after a tap on the gift: watches the ad, if one began, and claims
+    /// what it offers.
+    void TakeWhatTheGiftGives() {
+        game->Frames(10);
+        if (Platform::Runtime::Current().IsPaused()) WatchAd();
+        if (Shows(GiftClaim)) Press(GiftClaim, "Claim");
     }
 };
 
@@ -102,6 +121,67 @@ TEST_F(ShopTest, TheDailyGiftNeedsAConnectionIsUsedUpByItsStartAndAlsoPaysInALev
     EXPECT_EQ(Jewels(), jewels) << "not before it is claimed";
     game->Back();
     EXPECT_EQ(Jewels(), jewels + 50);
+}
+
+// Seed 48526 of random play: the shop opens on a new UTC day and stays open while the clock goes back a
+// day, to the day whose gift has been claimed.
+TEST_F(ShopTest, TheDailyGiftOfADayAlreadyClaimedGivesNothingThoughTheShopOpenedOnTheNextDay) {
+    OpenShop();
+    const int jewels = Jewels();
+    Press(Shop, "Gift");
+    TakeWhatTheGiftGives();
+    ASSERT_EQ(Jewels(), jewels + 50);
+    Press(Shop, "Close");
+
+    Do("clock 86400");
+    Press("LobbyWidget", "Jewels/Add");
+    ASSERT_TRUE(CanPress(Shop, "Gift")) << "a new day";
+    Do("clock -86400");
+    TakeAdsShown();
+    Press(Shop, "Gift");
+    TakeWhatTheGiftGives();
+    EXPECT_EQ(Jewels(), jewels + 50) << "the gift of that day once";
+    EXPECT_EQ(TakeAdsShown(), 0);
+    EXPECT_FALSE(CanPress(Shop, "Gift"));
+    EXPECT_EQ(Account()["_freeCoinShop"], "20260305");
+}
+
+TEST_F(ShopTest, ADailyGiftRewardThatNoTapOfTheRunStartedGivesNothing) {
+    int jewels = 0;
+    const auto reward = [this, &jewels] {
+        jewels = Jewels();
+        Global::BroadCast(eBroadcastHandlerType::PAGE,
+                          MsgEarnedRewarded({.RewardAdsType = eRewardedAds::SHOP_FREE_COIN}));
+        TakeWhatTheGiftGives();
+    };
+    OpenShop();
+    reward();
+    EXPECT_EQ(Jewels(), jewels) << "before any tap";
+    Press(Shop, "Gift");
+    SkipAd();
+    reward();
+    EXPECT_EQ(Jewels(), jewels) << "after its ad was closed early";
+
+    Press(Shop, "Close");
+    Do("clock 86400");
+    Press("LobbyWidget", "Jewels/Add");
+    const int beforeTheGift = Jewels();
+    Press(Shop, "Gift");
+    TakeWhatTheGiftGives();
+    ASSERT_EQ(Jewels(), beforeTheGift + 50);
+    reward();
+    EXPECT_EQ(Jewels(), jewels) << "a second reward for one tap";
+
+    Press(Shop, "Close");
+    Do("clock 86400");
+    Press("LobbyWidget", "Jewels/Add");
+    Press(Shop, "Gift");
+    game->Frames(10);
+    ASSERT_TRUE(Platform::Runtime::Current().IsPaused()) << "the ad";
+    Do("restart");
+    game->UntilPage("LobbyPage");
+    reward();
+    EXPECT_EQ(Jewels(), jewels) << "the ad of the run before";
 }
 
 struct ClaimCase {

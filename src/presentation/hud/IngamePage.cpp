@@ -52,7 +52,7 @@ void RouteAdResult(eRewardedAds slot, bool isEarned) {
             TellAdResult<LifePopupWidget>(Constants::LIFE_SHOP_POPUP_WIDGET_NAME, isEarned);
             break;
         case eRewardedAds::SHOP_FREE_COIN:
-            if (isEarned) CoinShopPopupWidget::EarnedReward();
+            TellAdResult<CoinShopPopupWidget>(Constants::COIN_SHOP_POPUP_WIDGET_NAME, isEarned);
             break;
         case eRewardedAds::GAME_BOOSTER:
             if (!isEarned) break;

@@ -7,6 +7,7 @@
 #include "framework/Constants.h"
 #include "framework/bus/Messages.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/widget/WidgetManager.h"
 #include "ui/Screens.h"
 #include "ui/shop/CoinShopPopupWidget.h"
 #include "ui/shop/LifePopupWidget.h"
@@ -29,6 +30,17 @@ constexpr std::array SharedPopups{
     Constants::EFF_GET_COIN_CLAIM_POPUP_WIDGET_NAME,
     Constants::EFF_GET_MOVE_POPUP_WIDGET_NAME,
 };
+
+/// Tells the shop how the ad of its gift has ended. The shop keeps the ad that its button started.
+void TellShop(bool isEarned) {
+    auto* shop = Global::WidgetMgr().FindWidget<CoinShopPopupWidget>(Constants::COIN_SHOP_POPUP_WIDGET_NAME);
+    if (!shop) return;
+    if (isEarned) {
+        shop->EarnedReward();
+    } else {
+        shop->CancelRewarded();
+    }
+}
 
 int BackgroundIndex() {
     const auto& tables = Global::GameDataMgr();
@@ -71,7 +83,9 @@ void LobbyPage::OnSubscribe(const IBroadcast& message) {
     if (const auto* earned = message.As<MsgEarnedRewarded>()) {
         const eRewardedAds slot = earned->Reward.RewardAdsType;
         if (slot == eRewardedAds::FREE_LIFE) LifePopupWidget::EarnedReward();
-        if (slot == eRewardedAds::SHOP_FREE_COIN) CoinShopPopupWidget::EarnedReward();
+        if (slot == eRewardedAds::SHOP_FREE_COIN) TellShop(true);
+    } else if (const auto* cancelled = message.As<MsgCancelRewardAds>()) {
+        if (cancelled->RewardAdsType == eRewardedAds::SHOP_FREE_COIN) TellShop(false);
     } else if (message.As<MsgStartEpisode>() && _screen) {
         _screen->SetStartEpisode();
         _screen->Show();

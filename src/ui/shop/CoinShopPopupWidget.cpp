@@ -1,6 +1,7 @@
 #include "ui/shop/CoinShopPopupWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
@@ -91,15 +92,26 @@ void CoinShopPopupWidget::AddRow(const IAPGoods& offer) {
 }
 
 void CoinShopPopupWidget::OnClickFreeCoinAds() {
+    // The button was shown when the shop opened: the day may have been had since, or the clock put back.
+    if (!Global::UserMgr().IsWatchAdsShopAble()) {
+        _freeCoinAdsButton->SetActive(false);
+        return;
+    }
     if (!Offers::CheckAdReady(eRewardedAds::SHOP_FREE_COIN)) return;
     _freeCoinAdsButton->SetActive(false);
     Global::UserMgr().SetFreeCoinShop(Manager::UserManager::TodayAsText());
+    _isGiftAdRunning = true;
     Offers::StartAd(eRewardedAds::SHOP_FREE_COIN, eAppEventVideoRewardType::REWARD_DAILY_SHOP);
 }
 
 void CoinShopPopupWidget::EarnedReward() {
+    if (!std::exchange(_isGiftAdRunning, false)) return;
     Global::WidgetMgr().ShowEffGetCoinClaim(static_cast<int>(eItemsType::JEWEL), DailyJewels, "shopAd", "");
     Offers::ReportAdEnd(eAppEventVideoRewardType::REWARD_DAILY_SHOP);
+}
+
+void CoinShopPopupWidget::CancelRewarded() {
+    _isGiftAdRunning = false;
 }
 
 } // namespace Tolva

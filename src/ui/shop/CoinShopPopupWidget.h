@@ -18,9 +18,12 @@ class ScrollRect;
 /// The shop: offers for money, and free jewels for an ad once a UTC day.
 class CoinShopPopupWidget final : public ClosablePopupWidget {
 public:
-    /// The daily ad paid out; called by the current page. A cancelled one needs nothing: the day is used up
-    /// when the ad starts.
-    static void EarnedReward();
+    /// The daily ad paid out; called by the current page. Only the ad that a tap of this run started pays,
+    /// and only once.
+    void EarnedReward();
+    /// The daily ad ended without paying; called by the current page. The day stays used up: it is so
+    /// from the ad's start.
+    void CancelRewarded();
 
     void OnUpdate(float dt) override;
     void OnSubscribe(const IBroadcast& message) override;
@@ -45,6 +48,8 @@ private:
     Ref<SceneObject> _packageTemplate;
     Ref<SceneObject> _itemTemplate;
     std::vector<Ref<IAPItem>> _itemList;
+    /// From the tap that started the daily ad to the ad's end.
+    bool _isGiftAdRunning = false;
 };
 
 } // namespace Tolva
