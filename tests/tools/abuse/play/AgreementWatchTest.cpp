@@ -1,0 +1,82 @@
+// Device and server must come to agree: a table of frames, each what the device and the server hold and
+// whether anything kept them apart.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "abuse/Fault.h"
+#include "abuse/play/AgreementWatch.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+const Holdings Device{.level = 3, .jewels = 850};
+const Holdings Server{.level = 2, .jewels = 826};
+
+class Frames {
+public:
+    /// `seconds` of frames in which the server holds `record`.
+    Frames& Show(double seconds, const Holdings& record, bool isFree) {
+        constexpr double Frame = 1.0 / 60;
+        for (double elapsed = 0; elapsed < seconds; elapsed += Frame) {
+            _time += Frame;
+            _watch.AfterFrame({.held = Device, .record = record, .isFree = isFree, .time = _time});
+        }
+        return *this;
+    }
+    Frames& Apart(double seconds, bool isFree = true) { return Show(seconds, Server, isFree); }
+    Frames& Agree() { return Show(1, Device, true); }
+
+private:
+    AgreementWatch _watch;
+    double _time = 0;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Frames&)> play;
+    /// The fault's text begins so; none when all is well.
+    std::optional<std::string> fault;
+};
+
+constexpr double Patience = AgreementWatch::Patience;
+
+const Case Cases[] = {
+    {"ApartForLongWhileNothingKeepsThemSoFails", [](Frames& frames) { frames.Apart(Patience + 1); },
+     "device and server have stayed apart"},
+    {"AgreeingStartsTheCountAgain",
+     [](Frames& frames) { frames.Apart(Patience - 10).Agree().Apart(Patience - 10); },
+     {}},
+    {"WhatKeepsThemApartDoesNotCount",
+     [](Frames& frames) { frames.Apart(Patience - 10).Apart(1000, false).Apart(5); },
+     {}},
+    {"NorDoesItEndTheCount", [](Frames& frames) { frames.Apart(Patience - 10).Apart(1000, false).Apart(20); },
+     "device and server have stayed apart"},
+};
+
+void PrintTo(const Case& frames, std::ostream* out) {
+    *out << frames.name;
+}
+
+class AgreementWatchTest : public testing::TestWithParam<Case> {};
+
+TEST_P(AgreementWatchTest, JudgesTheFrames) {
+    Frames frames;
+    const auto& [name, play, fault] = GetParam();
+    try {
+        play(frames);
+        EXPECT_FALSE(fault) << "no fault, where one was expected: " << *fault;
+    } catch (const Fault& found) {
+        ASSERT_TRUE(fault) << found.what();
+        EXPECT_TRUE(std::string_view(found.what()).starts_with(*fault)) << found.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, AgreementWatchTest, testing::ValuesIn(Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace Tolva::Abuse

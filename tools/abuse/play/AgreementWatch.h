@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "abuse/Holdings.h"
+
+namespace Tolva::Abuse {
+
+/// Device and server must come to agree. Past the title, whatever the device holds, lives aside, the
+/// server's record must hold too within `Patience` seconds in which nothing keeps them apart: a push of
+/// what changed on the device, or a pull of what the server holds, has had every chance to succeed. The
+/// game's own idea of what waits to be pushed is never asked: a device that believes that it has nothing
+/// to push, and one that never sends what it has, fail alike.
+class AgreementWatch {
+public:
+    /// What a frame showed, as the auditor tells it.
+    struct Sight {
+        /// What the device holds, lives aside.
+        Holdings held;
+        /// What the server's record holds, lives aside; empty before it has one.
+        std::optional<Holdings> record;
+        /// Nothing keeps device and server apart: the device is past the title and in no level, knows its
+        /// account, is not paused, its saves work, and the server answers within the game's time-out to a
+        /// session that it has not refused.
+        bool isFree = false;
+        /// Game time at the end of the frame.
+        double time = 0;
+    };
+
+    /// Seconds in which nothing keeps device and server apart. The game asks for an owed pull again with
+    /// a wait that doubles after each failure, up to three minutes; a failed login is asked again so too.
+    static constexpr double Patience = 240;
+
+    /// After every frame. Throws `Fault` when device and server have stayed apart too long.
+    void AfterFrame(const Sight& sight);
+    /// The game has started again: it has yet to pass its title.
+    void Restarted();
+    /// They have been apart for a while in which nothing kept them so.
+    bool IsApart() const { return _apartFor > 0; }
+
+private:
+    /// Seconds in which nothing kept them apart, since they last agreed.
+    double _apartFor = 0;
+    std::optional<double> _lastTime;
+};
+
+} // namespace Tolva::Abuse
