@@ -27,7 +27,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/hud/IngameItemSlot.h"
 #include "presentation/hud/UIItems.h"
-#include "services/net/NetManager.h"
 #include "ui/controls/LocalizationText.h"
 
 namespace Tolva::Abuse {
@@ -71,6 +70,12 @@ std::string_view SellerOf(int itemId) {
 
 Holdings OneLess(eItemsType item) {
     return Holdings::Of(static_cast<int>(item), -1);
+}
+
+/// How many of `item` `held` holds; 0 for what it does not count.
+int CountOf(const Holdings& held, eItemsType item) {
+    const auto place = std::ranges::find(HeldItems, item);
+    return place == HeldItems.end() ? 0 : held.items[static_cast<std::size_t>(place - HeldItems.begin())];
 }
 
 Holdings OfferOf(const std::string& productId) {
@@ -126,8 +131,17 @@ bool IsWhole(const Holdings& held, const Holdings& before, const ServerWatch::Ac
     return true;
 }
 
-/// The level, jewels and items of the account record that the file in `folder` holds, lives aside.
-std::optional<Holdings> StoredAccount(const std::filesystem::path& folder) {
+/// The account record that a commit put on disk.
+struct StoredAccount {
+    /// Lives aside.
+    Holdings held;
+    /// It holds the id of an account on the server.
+    bool hasServerId = false;
+};
+
+/// The account record that the file in `folder` holds; empty when there is none.
+std::optional<StoredAccount> ReadStored(const std::filesystem::path& folder) {
+    if (folder.empty()) return std::nullopt;
     std::ifstream file(folder / "preferences.json", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
@@ -141,7 +155,27 @@ std::optional<Holdings> StoredAccount(const std::filesystem::path& folder) {
     for (const Json& row : account.value("userItems", Json::array())) {
         held = held + Holdings::Of(row.value("item_id", 0), row.value("cnt", 0));
     }
-    return held;
+    return StoredAccount{held, account.value("_userID", 0) != 0};
+}
+
+/// Whether `change` changes the lives alone, or nothing.
+bool IsLivesAlone(Holdings change) {
+    change.lives = 0;
+    return change == Holdings{};
+}
+
+/// Whether `held` holds less than `kept` of anything, lives aside.
+bool IsLess(const Holdings& held, const Holdings& kept) {
+    bool isLess = held.level < kept.level || held.jewels < kept.jewels;
+    for (std::size_t i = 0; i < held.items.size(); ++i) isLess = isLess || held.items[i] < kept.items[i];
+    return isLess;
+}
+
+/// Takes from `floor` what `change` spent, lives aside.
+void LowerBy(Holdings& floor, const Holdings& change) {
+    floor.level += std::min(change.level, 0);
+    floor.jewels += std::min(change.jewels, 0);
+    for (std::size_t i = 0; i < change.items.size(); ++i) floor.items[i] += std::min(change.items[i], 0);
 }
 
 bool HasFingerLifted() {
@@ -161,6 +195,10 @@ Auditor::Auditor(Drive::Driver& driver)
     _server.Attach();
     _refusals.Attach();
     AttachCommits();
+    ReadDisk();
+    _kept = _committed;
+    _now.hasServerId = _isIdOnDisk;
+    _where.Began(_now.page);
 }
 
 void Auditor::AttachCommits() {
@@ -172,8 +210,19 @@ void Auditor::AttachCommits() {
 
 void Auditor::OnCommitted() {
     // What the file holds: a listener before this one may have set more already.
-    if (_driver.DataFolder().empty()) return;
-    if (const auto stored = StoredAccount(_driver.DataFolder())) _model.Committed(*stored);
+    const auto stored = ReadStored(_driver.DataFolder());
+    if (!stored) return;
+    _model.Committed(stored->held);
+    _committed = stored->held;
+    _hasCommitted = true;
+    _isIdOnDisk = stored->hasServerId;
+}
+
+void Auditor::ReadDisk() {
+    const auto stored = ReadStored(_driver.DataFolder());
+    _committed = stored ? std::optional(stored->held) : std::nullopt;
+    _hasCommitted = false;
+    _isIdOnDisk = stored && stored->hasServerId;
 }
 
 Auditor::Sight Auditor::Look() const {
@@ -187,7 +236,6 @@ Auditor::Sight Auditor::Look() const {
         .chosenBoosters = {state.booster_1, state.booster_2, state.booster_3},
         .showsRefusal = ShowsRefusal(),
         .showsDialog = ShownDialog() != nullptr,
-        .hasServerId = Global::UserMgr().TryGetUserID().has_value(),
         .page = _driver.Page(),
         .isBetweenPages = Global::PageMgr().IsTransitioning(),
     };
@@ -202,6 +250,8 @@ bool Auditor::HasOpened(std::string_view widget) const {
 
 void Auditor::AfterFrame() {
     _before = std::exchange(_now, Look());
+    // The frame's own commit has been heard already.
+    _now.hasServerId = _isIdOnDisk;
     for (const std::string& widget : _now.widgets) {
         if (!_before.Shows(widget)) ++tally["opened " + widget];
     }
@@ -223,15 +273,17 @@ void Auditor::AfterFrame() {
         _reasons.push_back({{.level = *level - _before.holdings.level}});
         if (_floor) _floor->level = std::min(_floor->level, *level);
     }
+    // A pull that brings the account whole while the disk knows none has taken it, though nothing shows.
+    if (_server.TakePulled() && !_before.hasServerId) {
+        const auto account = _server.ReadAccount();
+        if (account && !account->isNew && WholeWith(*account)) _isAccountTaken = true;
+    }
     CheckAccountTaken();
     if (Explain()) {
-        // Spent from the account, which a server record may then lack.
+        // Spent from the account, which a server record may then lack, and from what the disk held.
         const Holdings change = _now.holdings - _before.holdings;
-        if (_floor) {
-            _floor->jewels += std::min(change.jewels, 0);
-            for (std::size_t i = 0; i < change.items.size(); ++i)
-                _floor->items[i] += std::min(change.items[i], 0);
-        }
+        if (_floor) LowerBy(*_floor, {.jewels = change.jewels, .items = change.items});
+        if (_kept) LowerBy(*_kept, change);
     } else if (!TakeAccount() && !TakeServerRecord()) {
         std::string known;
         for (const Reason& reason : _reasons)
@@ -243,10 +295,7 @@ void Auditor::AfterFrame() {
 
     const bool wasInLevel = _where.IsInLevel();
     _where.Update({_now.widgets, _now.engine, _now.page, _now.isBetweenPages}, _wasLevelPaid);
-    if (_isSyncAwaited && _where.IsPastTitle()) {
-        _isSyncAwaited = false;
-        CheckAgreement();
-    }
+    WatchAgreement();
     WatchRefusals(wasInLevel);
     CollectDebts();
     CollectGrantsAgain();
@@ -256,6 +305,9 @@ void Auditor::AfterFrame() {
     const std::vector<Holdings> pushed = _server.TakePushed();
     CheckFloor(pushed);
     _model.Remember(_now.holdings, pushed, Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
+    if (!pushed.empty()) _serverGoods = _model.PushedGoods();
+    if (std::exchange(_hasCommitted, false)) _kept = _committed;
+    if (_now.hasServerId) _owesAccount = false;
 }
 
 void Auditor::ForgiveDebts() {
@@ -289,11 +341,17 @@ void Auditor::Reinstalled() {
     // The quit before the reinstall is judged as any quit.
     _model.Restarted(_now.holdings, _savesFail);
     Relaunched();
-    // A new device: a beginner, who knows nothing of the purchases that the old one left unfinished.
     _now = Look();
+    _now.hasServerId = _isIdOnDisk;
     _before = _now;
     _model = ResumeModel(_now.holdings);
-    _unfinished.clear();
+    // A new device, a beginner; but the phone's store keeps what it has not finished for its own account,
+    // and reports each again.
+    for (auto& [transaction, purchase] : _unfinished) {
+        purchase.mayComeAgain = true;
+        purchase.isGrantedAgain = false;
+        purchase.isLost = true;
+    }
     _owedSince.reset();
     _adGiftDay.reset();
     _rewardGiftDay.reset();
@@ -301,6 +359,9 @@ void Auditor::Reinstalled() {
     const auto account = _server.ReadAccount();
     _floor.reset();
     if (account && !account->isNew) _floor = account->held;
+    _owesAccount = account && !account->isNew;
+    _isAccountTaken = false;
+    _kept.reset();
 }
 
 void Auditor::Relaunched() {
@@ -308,7 +369,11 @@ void Auditor::Relaunched() {
     _refusals.Attach();
     AttachCommits();
     _where.Restarted();
-    _isSyncAwaited = true;
+    _agreement.Restarted();
+    ReadDisk();
+    _refusals.KnowsAccount(_isIdOnDisk);
+    // An account taken while the saves failed is gone with what the disk lacked.
+    _isAccountTaken = _isAccountTaken && _isIdOnDisk;
 }
 
 void Auditor::ReadLives() {
@@ -328,13 +393,16 @@ void Auditor::AddGrantsAgain() {
     for (auto& [transaction, purchase] : _unfinished) {
         if (!purchase.mayComeAgain) continue;
         // Unless the moment resumed from holds them already.
-        if (!_model.MayLack(transaction)) continue;
-        _reasons.push_back({OfferOf(purchase.product), false, [this, &transaction, &purchase] {
-                                purchase.mayComeAgain = false;
-                                purchase.isGrantedAgain = true;
-                                _model.GrantedAgain(transaction);
-                                ++tally["purchases granted again after a restart"];
-                            }});
+        if (!purchase.isLost && !_model.MayLack(transaction)) continue;
+        const auto granted = [this, &transaction, &purchase] {
+            purchase.mayComeAgain = false;
+            purchase.isGrantedAgain = true;
+            ++tally[purchase.isLost ? "purchases granted again after a reinstall"
+                                    : "purchases granted again after a restart"];
+            purchase.isLost = false;
+            _model.GrantedAgain(transaction);
+        };
+        _reasons.push_back({OfferOf(purchase.product), false, granted, true});
     }
 }
 
@@ -344,14 +412,21 @@ void Auditor::TakeFinished(const std::string& transaction) {
     // The game finishes a purchase reported again once it has granted it, or at once when its goods were
     // already on disk. Granted, while another purchase of the product was thought to be: they were this
     // one's.
-    if (finished->second.mayComeAgain && _model.SurelyLacks(transaction)) {
+    if (finished->second.mayComeAgain && (finished->second.isLost || _model.SurelyLacks(transaction))) {
         const auto isMistaken = [&](const auto& entry) {
             return entry.second.isGrantedAgain && entry.second.product == finished->second.product;
         };
         if (const auto other = std::ranges::find_if(_unfinished, isMistaken); other != _unfinished.end()) {
             other->second.isGrantedAgain = false;
             other->second.mayComeAgain = true;
+            other->second.isLost = finished->second.isLost;
             _model.Mistaken(other->first, transaction);
+        } else if (finished->second.isLost) {
+            // The reinstalled device has no record of a grant: only one made since lets the game finish it.
+            throw Fault(
+                Format("the store has finished the purchase of {0}, whose goods went with a reinstall "
+                       "and have not come again",
+                       finished->second.product));
         }
     }
     _unfinished.erase(finished);
@@ -371,31 +446,67 @@ bool Auditor::ExplainLivesBeside(Holdings& before) {
 }
 
 bool Auditor::TakeServerRecord() {
+    // A record that changes nothing is no record taken: what was certain has not come.
+    if (IsLivesAlone(_now.holdings - _before.holdings)) return false;
     // The server carries no lives. Those that change in the same frame, as a life is spent on a level that
     // starts while the record comes, must be explained by the frame's other reasons.
     Holdings before = _before.holdings;
     if (!ExplainLivesBeside(before)) return false;
+    const std::set<std::string> held = _model.Goods();
     if (!_model.TakeServerRecord(before, _now.holdings)) return false;
+    CheckTaken("the server's record", held, _model.Goods(), false);
     ++tally["server records taken after a restart"];
     return true;
 }
 
+std::optional<unsigned> Auditor::WholeWith(const ServerWatch::Account& account) const {
+    std::vector<std::size_t> grants;
+    for (std::size_t i = 0; i < _reasons.size(); ++i) {
+        if (_reasons[i].isPurchase) grants.push_back(i);
+    }
+    for (unsigned choice = 0; choice < 1U << grants.size(); ++choice) {
+        Holdings held = _now.holdings;
+        for (std::size_t i = 0; i < grants.size(); ++i) {
+            if ((choice >> i & 1U) != 0) held = held - _reasons[grants[i]].change;
+        }
+        if (!IsWhole(held, _before.holdings, account)) continue;
+        unsigned chosen = 0;
+        for (std::size_t i = 0; i < grants.size(); ++i) {
+            if ((choice >> i & 1U) != 0) chosen |= 1U << grants[i];
+        }
+        return chosen;
+    }
+    return std::nullopt;
+}
+
 bool Auditor::TakeAccount() {
-    // A device that knows an account takes its row only with its items, from the pull after a login.
-    if (_before.hasServerId || !_now.hasServerId) return false;
+    // A device that knows an account on disk takes its row only with its items, from the pull after a login.
+    if (_before.hasServerId || IsLivesAlone(_now.holdings - _before.holdings)) return false;
     const auto account = _server.ReadAccount();
     // An account that the server has just made takes what the device played before instead.
-    if (!account || account->isNew || !IsWhole(_now.holdings, _before.holdings, *account)) return false;
+    if (!account || account->isNew) return false;
+    const std::optional<unsigned> grants = WholeWith(*account);
+    if (!grants) return false;
     Holdings before = _before.holdings;
     if (!ExplainLivesBeside(before)) return false;
+    CheckTaken("the server's account", _model.Goods(), _serverGoods, _owesAccount);
+    for (std::size_t i = 0; i < _reasons.size(); ++i) {
+        if ((*grants >> i & 1U) != 0 && _reasons[i].taken) _reasons[i].taken();
+    }
+    _model.TookAccount(_serverGoods);
+    // What the device played since the reinstall has given way, once and for all.
+    if (_owesAccount && _kept) _kept = _now.holdings;
+    _isAccountTaken = true;
     ++tally["accounts taken whole"];
     return true;
 }
 
 void Auditor::CheckAccountTaken() const {
     if (_before.hasServerId || !_now.hasServerId) return;
+    // Taken in an earlier frame, whose commit failed.
+    if (_isAccountTaken) return;
     const auto account = _server.ReadAccount();
-    if (!account || account->isNew || IsWhole(_now.holdings, _before.holdings, *account)) return;
+    if (!account || account->isNew || WholeWith(*account)) return;
     // Its row beside older items, or its id alone beside what the device played, which the next push
     // would give the server.
     throw Fault(
@@ -404,13 +515,36 @@ void Auditor::CheckAccountTaken() const {
                _now.holdings.ToString(), account->held.ToString()));
 }
 
+void Auditor::CheckTaken(std::string_view record, const std::set<std::string>& held,
+                         const std::set<std::string>& recordGoods, bool mayGiveWay) {
+    // What was owed stays owed until the level is over: its boosters and items must not change under it.
+    if (_where.IsLevelRunning() || _before.Shows(StartPopup)) {
+        throw Fault(Format("the device has taken {0}, {1}, while a level ran or waited to start", record,
+                           _now.holdings.ToString()));
+    }
+    if (!mayGiveWay && _kept && IsLess(_now.holdings, *_kept)) {
+        throw Fault(
+            Format("the device has taken {0}, {1}, less than it last committed, less what it has spent "
+                   "since: {2}; only a reinstall gives that up, for the account that the server held then",
+                   record, _now.holdings.ToString(), _kept->ToString()));
+    }
+    for (const std::string& transaction : held) {
+        if (!_model.IsFinished(transaction) || recordGoods.contains(transaction)) continue;
+        throw Fault(
+            Format("the device has taken {0}, {1}, which lacks the goods of the purchase of {2} that "
+                   "the store has finished",
+                   record, _now.holdings.ToString(), _products[transaction]));
+    }
+}
+
 void Auditor::CollectGrantsAgain() {
     const auto isOwed = [this](const auto& entry) {
-        return entry.second.mayComeAgain && _model.SurelyLacks(entry.first);
+        return entry.second.mayComeAgain && (entry.second.isLost || _model.SurelyLacks(entry.first));
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
-    // The game grants them once it is past the title, and each must reach the disk before the next.
-    if (owed == _unfinished.end() || _savesFail || !_where.IsPastTitle()) {
+    // The game grants them once it is past the title and knows, on disk, the account that they belong
+    // to; each must reach the disk before the next.
+    if (owed == _unfinished.end() || _savesFail || !_where.IsPastTitle() || !_now.hasServerId) {
         _owedSince.reset();
         return;
     }
@@ -430,6 +564,7 @@ void Auditor::ReadEvents() {
         if (action == "paid") {
             _reasons.push_back({OfferOf(event["product"]), true});
             _unfinished[event["transaction"]] = {event["product"]};
+            _products[event["transaction"]] = event["product"];
             _model.Paid(event["transaction"]);
             if (_savesFail) ++tally["purchases paid while saves fail"];
         }
@@ -464,27 +599,43 @@ void Auditor::ExpectAdReward() {
 
 void Auditor::OweOnBar(eItemsType item) {
     ++tally["items bought in a level"];
-    const auto isPaid = [this, item] {
-        return !_now.Shows(Ingame) || (!_now.Shows(BoosterPopup) && BarShowsHeld(item));
+    // Once the popup that sold it has closed, the bar must show it, even under a popup opened again.
+    const auto isPaid = [this, item, isSellerClosed = false]() mutable {
+        isSellerClosed = isSellerClosed || !_now.Shows(BoosterPopup);
+        return !_now.Shows(Ingame) || (isSellerClosed && BarShowsHeld(item));
     };
-    Owe(Format("item {0}, bought in the level, on the item bar with its popup closed",
+    Owe(Format("item {0}, bought in the level, on the item bar once its popup has closed",
                static_cast<int>(item)),
         isPaid, BarGrace);
     _debts.back().isOnBar = true;
 }
 
-void Auditor::CheckAgreement() {
-    const std::optional<Holdings>& record = _server.Record();
-    // A device that knows no account yet holds what it played before, which gives way once it does.
-    if (!record || Global::UserMgr().NeedSyncPost() || !_now.hasServerId) return;
+void Auditor::WatchAgreement() {
     Holdings held = _now.holdings;
     held.lives = 0;
-    if (held != *record) {
-        throw Fault(
-            Format("the title's sync is over with nothing to push, but the device holds {0} and the "
-                   "server {1}",
-                   held.ToString(), record->ToString()));
+    AgreementWatch::Sight sight{.held = held, .time = Platform::TheClock().Time()};
+    // A device that knows no account on disk holds what it played before, which gives way once it does;
+    // an owed pull is asked only outside a level, and no request succeeds while the server is out of reach
+    // or has refused the session.
+    sight.isFree = _where.IsPastTitle() && !_where.MayBeInLevel() && !_where.IsBetweenPages() &&
+                   !_now.Shows(StartPopup) && _now.hasServerId && !_savesFail &&
+                   !Platform::Runtime::Current().IsPaused() && !_server.IsStalled() && !_server.IsRefused();
+    // Reading the server's record costs more than a frame does; it matters only while they may be apart.
+    if (sight.isFree || _agreement.IsApart()) {
+        if (const auto account = _server.ReadAccount()) {
+            // An item that the server has never heard of, as those that a new player begins with, is the
+            // device's alone until the next push lists it.
+            sight.record = account->held;
+            for (std::size_t i = 0; i < held.items.size(); ++i) {
+                if (!account->isListed[i]) sight.record->items[i] = held.items[i];
+            }
+        }
+    } else {
+        sight.record = held;
     }
+    const bool wasApart = _agreement.IsApart();
+    _agreement.AfterFrame(sight);
+    if (wasApart && !_agreement.IsApart()) ++tally["agreements after a while apart"];
 }
 
 void Auditor::WatchRefusals(bool wasInLevel) {
@@ -505,7 +656,8 @@ void Auditor::WatchRefusals(bool wasInLevel) {
     const bool isTitleBare =
         std::ranges::all_of(_now.widgets, [](const std::string& widget) { return widget == Title; });
     sight.isTitleStuck = _now.page == Constants::TITLE_PAGE_NAME && !_now.isBetweenPages && !isPaused &&
-                         isTitleBare && !Global::NetMgr().IsNetAction() && _driver.Controls().empty();
+                         isTitleBare && _server.InFlight() == 0 && _driver.Controls().empty();
+    _refusals.KnowsAccount(_now.hasServerId);
     _refusals.AfterFrame(sight);
 }
 
@@ -565,6 +717,13 @@ void Auditor::AddLevelReasons() {
     // An item that has found its target is spent when its turn ends, and also when its level is left
     // before that; a restart of the game in the middle of its work may leave it unspent, so only the
     // end of its turn makes the charge certain.
+    // The item is spent from what the record holds: with none held, the bar has none to use.
+    const eItemsType started = _now.runningItem;
+    if (started != eItemsType::NONE && started != _before.runningItem &&
+        CountOf(_now.holdings, started) < 1) {
+        throw Fault(
+            Format("item {0} is used on the board, though the player holds none", static_cast<int>(started)));
+    }
     if (_before.runningItem != eItemsType::NONE && _now.runningItem == eItemsType::NONE) {
         _reasons.push_back(
             {OneLess(_before.runningItem), _now.Shows("IngameWidget") && _now.engine > E_EngineState::ITEM});

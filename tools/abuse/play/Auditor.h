@@ -5,12 +5,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
+#include "abuse/play/AgreementWatch.h"
 #include "abuse/play/RefusalWatch.h"
 #include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
@@ -46,8 +48,10 @@ public:
     void Restarted();
     /// The same after a kill: the quit's save has not been made.
     void Killed();
-    /// The game has been quit, its files deleted but the server's, and started again, and has run no frame
-    /// yet. From now on no server record may hold less than the account did, beyond what the device spends.
+    /// The game has been quit, its files deleted but the server's and the store's, and started again, and
+    /// has run no frame yet. From now on no server record may hold less than the account did, beyond what
+    /// the device spends; the store's unfinished purchases must come again, once the device knows the
+    /// account.
     void Reinstalled();
     /// The driver is about to make `level` the player's level, as a visit does that chooses its level.
     void ChoosesLevel(int level) { _chosenLevel = level; }
@@ -68,7 +72,7 @@ private:
         bool showsRefusal = false;
         /// The shared dialog that shows that notice, whatever its text.
         bool showsDialog = false;
-        /// The device holds the id of an account on the server.
+        /// What the disk holds is the record of an account on the server: it holds its id.
         bool hasServerId = false;
         /// The page manager's current page, and whether one is on its way.
         std::string page;
@@ -84,6 +88,9 @@ private:
         bool isCertain = false;
         /// Called when it is part of the explanation.
         std::function<void()> taken{};
+        /// The goods of a purchase that the store reports again, which may come in the frame in which the
+        /// account does.
+        bool isPurchase = false;
     };
 
     /// A purchase for money that the store has yet to hear is finished, and so reports again at a start.
@@ -94,6 +101,8 @@ private:
         /// Its goods have come again since the last start, as far as can be told: those of two purchases
         /// of one product look alike until the store hears which one is finished.
         bool isGrantedAgain = false;
+        /// Its goods went with a reinstall after it was paid, and have not come again since.
+        bool isLost = false;
     };
 
     /// Something that has been paid for and must come soon.
@@ -109,11 +118,11 @@ private:
     bool HasOpened(std::string_view widget) const;
     void ReadEvents();
     void ExpectAdReward();
-    /// The item bar must soon show what the booster purchase popup sold in the level, and let it go.
+    /// The item bar must soon show what the booster purchase popup sold in the level, once that popup has
+    /// closed.
     void OweOnBar(eItemsType item);
-    /// Once the title's sync after a restart is over, device and server must agree, unless the device
-    /// knows that it has changes to push, or knows no account yet.
-    void CheckAgreement();
+    /// Tells the agreement watch what the frame showed.
+    void WatchAgreement();
     /// Tells the refusal watch what the frame showed.
     void WatchRefusals(bool wasInLevel);
     /// After a reinstall, no push may leave the server with less than the account had, beyond what has
@@ -121,6 +130,8 @@ private:
     void CheckFloor(const std::vector<Holdings>& pushed);
     /// The disk has taken a commit, wherever it was made.
     void OnCommitted();
+    /// Reads what the disk holds now, as after a start.
+    void ReadDisk();
     /// Listens to the commits of the running game.
     void AttachCommits();
     /// Follows the game that has been started again.
@@ -140,13 +151,24 @@ private:
     bool Explain();
     /// Whether the change is that of a server's record that the device may hold after the last restart.
     bool TakeServerRecord();
-    /// Whether the change is that of a device that knew no account on the server and has taken the one
-    /// that the server holds, whole, in place of what it held.
+    /// Whether the change is that of a device that knew no account on disk and has taken the one that the
+    /// server holds, whole, in place of what it held. Purchases reported again may come in the same frame.
     bool TakeAccount();
-    /// A device that learns the id of an account that the server already held, as a reinstalled one does,
-    /// takes the account whole in the same frame: row and items together, in place of what it played before.
-    /// Throws `Fault` when it does not.
+    /// Whether what the device holds, less some of the purchases reported again that may come in this
+    /// frame, is `account` whole; the reasons of those purchases, as a set of bits, when it is.
+    std::optional<unsigned> WholeWith(const ServerWatch::Account& account) const;
+    /// A device whose disk learns the id of an account that the server already held, as a reinstalled one
+    /// does, has taken the account whole: row and items together, in place of what it played before, in the
+    /// frame in which the id reached the disk or in the pull that brought it while the saves failed. Throws
+    /// `Fault` when it has not.
     void CheckAccountTaken() const;
+    /// The device holds `record`, the server's record or account, in place of its own, whose goods were
+    /// those of the purchases `held`: it may not do so while a level runs or waits to start, nor hold less
+    /// than it last committed (unless `mayGiveWay`: the account that a reinstall owes), nor give up a
+    /// purchase that the store has finished and whose goods the record, `recordGoods`, lacks. Throws
+    /// `Fault`.
+    void CheckTaken(std::string_view record, const std::set<std::string>& held,
+                    const std::set<std::string>& recordGoods, bool mayGiveWay);
     /// Lives that changed beside a record are explained by the frame's other reasons. Whether they are;
     /// `before` then takes the lives of now.
     bool ExplainLivesBeside(Holdings& before);
@@ -178,15 +200,32 @@ private:
     std::optional<Holdings> _floor;
 
     bool _savesFail = false;
-    /// The game has restarted, and its title's sync is not yet over.
-    bool _isSyncAwaited = false;
     ResumeModel _model;
+    /// What the last commit put on disk, lives aside, and whether one has done so since the last frame was
+    /// judged.
+    std::optional<Holdings> _committed;
+    bool _hasCommitted = false;
+    /// The disk holds the id of an account on the server.
+    bool _isIdOnDisk = false;
+    /// What the disk held at the end of the last frame, less what the device has spent since: no start
+    /// and no trip to the title may leave it less.
+    std::optional<Holdings> _kept;
+    /// Since the last reinstall the device has not known its account on disk, and the server held one then:
+    /// the device gives what it played meanwhile up for it.
+    bool _owesAccount = false;
+    /// The device has taken the account whole since it last knew no account on disk.
+    bool _isAccountTaken = false;
+    /// The purchases whose goods the server's record holds, by transaction.
+    std::set<std::string> _serverGoods;
+    /// The product of every purchase paid, by transaction.
+    std::map<std::string, std::string> _products;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
     std::vector<std::string> _finished;            ///< in this frame
     /// Since when the goods of a purchase reported again have been due. Game time.
     std::optional<double> _owedSince;
     ServerWatch _server;
     RefusalWatch _refusals;
+    AgreementWatch _agreement;
 };
 
 } // namespace Tolva::Abuse

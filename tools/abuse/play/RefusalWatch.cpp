@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "abuse/Fault.h"
-#include "data/user/UserManager.h"
 #include "framework/Constants.h"
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
@@ -103,7 +102,7 @@ void RefusalWatch::Answered(const Platform::HttpTransfer& transfer) {
         // A login when the network returns that meets the player for the first time, on either side, may
         // send the player to the title with the same notice, for the title's pull. That login may come
         // while the title is still current, on its way to the lobby, so the title's own is let be too.
-        const bool isFirstMeeting = IsNewPlayer(transfer.response) || !Global::UserMgr().TryGetUserID();
+        const bool isFirstMeeting = IsNewPlayer(transfer.response) || !_knowsAccount;
         if (isFirstMeeting) {
             _refusals.push_back(
                 {.what = "a login that met the player for the first time", .isOptional = true});

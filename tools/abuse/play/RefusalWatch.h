@@ -55,6 +55,8 @@ public:
     void Attach();
     /// After every frame. Throws `Fault` for the first thing amiss.
     void AfterFrame(const Sight& sight);
+    /// Whether the disk holds the id of the player's account, as the auditor last saw it.
+    void KnowsAccount(bool knows) { _knowsAccount = knows; }
 
 private:
     struct Refusal {
@@ -92,6 +94,7 @@ private:
     double _lastTime = 0;
     /// Since when the title has had nothing to press. Game time.
     std::optional<double> _stuckSince;
+    bool _knowsAccount = false;
     std::string _fault;
 };
 

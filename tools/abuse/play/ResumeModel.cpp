@@ -31,6 +31,11 @@ bool ResumeModel::MayLack(const std::string& transaction) const {
     return std::ranges::any_of(_bases, [&](const Moment& base) { return Lacks(base, transaction); });
 }
 
+const std::set<std::string>& ResumeModel::PushedGoods() const {
+    static const std::set<std::string> none;
+    return _pushed.empty() ? none : _pushed.back().goods;
+}
+
 bool ResumeModel::SurelyLacks(const std::string& transaction) const {
     return std::ranges::all_of(_bases, [&](const Moment& base) { return Lacks(base, transaction); });
 }

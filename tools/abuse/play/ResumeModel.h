@@ -47,8 +47,17 @@ public:
 
     /// The store has been paid for `transaction`, whose goods the device now holds.
     void Paid(const std::string& transaction) { _goods.insert(transaction); }
-    /// The store has heard that the game is done with `transaction`.
-    void Finished(const std::string& transaction) { _goods.erase(transaction); }
+    /// The store has heard that the game is done with `transaction`: it will never report it again, so its
+    /// goods must stay wherever they are.
+    void Finished(const std::string& transaction) { _finished.insert(transaction); }
+    bool IsFinished(const std::string& transaction) const { return _finished.contains(transaction); }
+    /// The purchases whose goods the device holds now, finished or not, by transaction.
+    const std::set<std::string>& Goods() const { return _goods; }
+    /// The purchases whose goods the state of the last push that the server took held; empty before one.
+    const std::set<std::string>& PushedGoods() const;
+    /// The device has taken the account that the server holds, whole: its goods are those of the
+    /// server's record.
+    void TookAccount(const std::set<std::string>& goods) { _goods = goods; }
     /// Whether some moment that the game may have resumed from lacks the goods of `transaction`.
     bool MayLack(const std::string& transaction) const;
     /// Whether every one of them lacks them.
@@ -70,7 +79,7 @@ private:
     /// What the device held at the end of a frame, lives aside.
     struct Moment {
         Holdings held;
-        /// The unfinished purchases whose goods it includes, by transaction.
+        /// The purchases whose goods it includes, finished or not, by transaction.
         std::set<std::string> goods;
         /// Counts the changes of the device's state over the whole visit, restarts included: a state that
         /// the game resumes from keeps its own, so a later one has a larger number.
@@ -90,8 +99,10 @@ private:
     /// The game may have resumed from any of `_resumable`.
     bool _isResumeUncertain = false;
     bool _isRestarting = false; ///< No frame has run since the restart.
-    /// The unfinished purchases whose goods the device holds now.
+    /// The purchases whose goods the device holds now, finished or not.
     std::set<std::string> _goods;
+    /// The purchases that the store has finished.
+    std::set<std::string> _finished;
     /// Every change since the last frame whose save reached the disk, beginning with that frame.
     std::vector<Moment> _sinceSaved;
     /// What the latest pushes that the server has taken told it, oldest first.

@@ -20,6 +20,8 @@ constexpr int Unauthorized = 401;
 /// Seconds after the requests have piled up in which they all go out, so that copies among them are
 /// expected.
 constexpr double Quiet = 5;
+/// Frames after which the game gives up on a request: its time-out of 5 s.
+constexpr int TimeOutFrames = 300;
 
 /// Where the push contradicts itself: its logs end elsewhere than its record. Empty when it agrees. Jewels
 /// may be more than the log says, since the rewards of a won level and of ads are not logged; nothing takes
@@ -71,6 +73,14 @@ bool IsPush(const Platform::HttpRequest& request) {
     return request.method == Platform::HttpMethod::Post && request.Target() == "/sync";
 }
 
+bool IsPull(const Platform::HttpRequest& request) {
+    return request.method == Platform::HttpMethod::Get && request.Target().starts_with("/sync");
+}
+
+bool IsLogin(const Platform::HttpRequest& request) {
+    return request.Target() == "/users/login";
+}
+
 } // namespace
 
 ServerWatch::~ServerWatch() {
@@ -85,12 +95,21 @@ void ServerWatch::Attach() {
     _acknowledged.clear();
     _copies = 0;
     _lastStall = Platform::TheClock().Time();
+    // What was on its way died with the game before.
+    _inFlight = 0;
+    _isRefused = false;
+    _isPulled = false;
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
+    _server->sent.Connect(*this, [this](const Platform::HttpRequest&) { ++_inFlight; });
+    _server->Completed.Connect(*this, [this](const Platform::HttpTransfer&) { --_inFlight; });
     _server->onPush = [this](const Json& push) { Heard(push); };
     _server->tamper = [this](Platform::HttpTransfer& transfer) {
         if (_server->answerDelay > 0) ++_tally["server answers held"];
         if (transfer.response.status == Unauthorized) ++_tally["server answers 401"];
+        if (transfer.response.status == Unauthorized) _isRefused = true;
+        if (transfer.response.status == Ok && IsLogin(transfer.request)) _isRefused = false;
+        if (transfer.response.status == Ok && IsPull(transfer.request)) _isPulled = true;
         if (!IsPush(transfer.request)) return;
         if (transfer.response.status != Ok) return;
         ++_tally["pushes acknowledged"];
@@ -106,6 +125,11 @@ void ServerWatch::Check() {
                            (_server && _server->answerDelay > 0);
     if (isStalled) _lastStall = Platform::TheClock().Time();
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
+}
+
+bool ServerWatch::IsStalled() const {
+    return Platform::TheDevice().reachability == Platform::Reachability::NotReachable ||
+           (_server && _server->answerDelay >= TimeOutFrames);
 }
 
 std::optional<ServerWatch::Account> ServerWatch::ReadAccount() const {

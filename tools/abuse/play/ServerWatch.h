@@ -52,6 +52,16 @@ public:
     };
     /// What the server holds now; empty without a stand-in server, or before it has made the account.
     std::optional<Account> ReadAccount() const;
+    /// Whether a pull has been answered 200 since the last call.
+    bool TakePulled() { return std::exchange(_isPulled, false); }
+    /// The requests that the game has sent in this run of it and that have yet to end, answered or not.
+    int InFlight() const { return _inFlight; }
+    /// A 401 has answered a request since the last login that the game heard succeed, in this run of it:
+    /// the game holds no token that the server takes.
+    bool IsRefused() const { return _isRefused; }
+    /// The server's answers come past the game's time-out, or the network is gone: nothing that the game
+    /// sends can succeed.
+    bool IsStalled() const;
 
 private:
     void Heard(const Platform::Json& push);
@@ -67,6 +77,9 @@ private:
     std::string _fault;
     std::vector<Holdings> _pushed;
     std::optional<Holdings> _record;
+    int _inFlight = 0;
+    bool _isRefused = false;
+    bool _isPulled = false;
 };
 
 } // namespace Tolva::Abuse

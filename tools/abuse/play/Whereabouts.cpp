@@ -54,4 +54,8 @@ void Whereabouts::Restarted() {
     *this = {};
 }
 
+void Whereabouts::Began(std::string_view page) {
+    _hasSeenTitle = page == Constants::LOBBY_PAGE_NAME || page == Constants::INGAME_PAGE_NAME;
+}
+
 } // namespace Tolva::Abuse

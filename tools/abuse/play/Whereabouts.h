@@ -29,11 +29,16 @@ public:
     void Update(const Sight& sight, bool wasLevelPaid);
     /// The game has started again, on its splash page and in no level.
     void Restarted();
+    /// Watching begins after the game's start, with `page` current: past the title, its sync is taken
+    /// to be over.
+    void Began(std::string_view page);
 
     /// Certainly in a level that is not over: a life has been paid for it and it waits to begin, its board
     /// plays, or its results are up. A lost level is over once its board has ended it, as a retry costs a
     /// life of its own.
     bool IsInLevel() const { return _phase != Phase::Outside && _phase != Phase::Won; }
+    /// A level runs: from the life paid for it to its results closed, a won level's last moves included.
+    bool IsLevelRunning() const { return _phase != Phase::Outside; }
     /// Perhaps in a level, as the game may judge it: also on the level's page while its board has ended,
     /// and between a won level's last move and its results.
     bool MayBeInLevel() const { return _phase != Phase::Outside || _isOnLevelPage; }

@@ -8,12 +8,16 @@
 #include "abuse/Fault.h"
 #include "abuse/play/Auditor.h"
 #include "abuse/play/Visit.h"
+#include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
+#include "engine/GameState.h"
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/standin/SdkJournal.h"
 #include "platform/standin/StandInServer.h"
+#include "platform/storage/Preferences.h"
 #include "support/GameTest.h"
 
 namespace Tolva::Testing {
@@ -89,14 +93,40 @@ protected:
         auditor.emplace(*game);
         game->afterFrame = [this] { auditor->AfterFrame(); };
     }
-    /// The fault that the next frame shows; none when it passes.
-    std::optional<std::string> NextFrame() {
+    /// The fault that the next frames show; none when they pass.
+    std::optional<std::string> NextFrame(int frames = 1) {
         try {
-            game->Frames();
+            game->Frames(frames);
             return std::nullopt;
         } catch (const Abuse::Fault& fault) {
             return fault.what();
         }
+    }
+    /// The same for a command of the driver.
+    std::optional<std::string> FaultOf(std::string_view command) {
+        const Json answer = game->Run(command);
+        if (answer["ok"] == true) return std::nullopt;
+        return answer["error"].get<std::string>();
+    }
+    /// Takes the server's account, its row and its items unless `withItems` is false, in one frame, as the
+    /// game does once its pull is answered.
+    std::optional<std::string> TakeAccount(bool withItems = true) {
+        Platform::StandInServer& server =
+            dynamic_cast<Platform::StandInServer&>(Platform::Runtime::Get<Platform::HttpClient>());
+        const Json record = server.Record();
+        UserData me;
+        me.id = record["me"]["id"];
+        me.level = record["me"]["level"];
+        me.jewel = record["me"]["jewel"];
+        me.created = record["me"]["created"];
+        me.updated = record["me"]["updated"];
+        Global::UserMgr().UpdateSyncUserData(me);
+        if (withItems) {
+            std::vector<UserItemData> items;
+            for (const Json& row : record["userItems"]) items.push_back({0, row["item_id"], row["cnt"]});
+            Global::UserMgr().UpdateSyncUserContentsData(items);
+        }
+        return NextFrame();
     }
     static void ShowNotice() {
         Global::WidgetMgr().ShowSystemPopup(eSystemPopupType::OK, "string_notice", RefusalText,
@@ -169,27 +199,6 @@ protected:
         Do("until page LobbyPage");
         Do("frames 60");
     }
-
-    /// Takes the account's row, and its items unless `withItems` is false, in one frame.
-    std::optional<std::string> TakeAccount(bool withItems) {
-        const Json account = game->Run("record ACCOUNT")["record"];
-        Platform::StandInServer& server =
-            dynamic_cast<Platform::StandInServer&>(Platform::Runtime::Get<Platform::HttpClient>());
-        const Json record = server.Record();
-        UserData me;
-        me.id = record["me"]["id"];
-        me.level = record["me"]["level"];
-        me.jewel = record["me"]["jewel"];
-        me.created = record["me"]["created"];
-        me.updated = record["me"]["updated"];
-        Global::UserMgr().UpdateSyncUserData(me);
-        if (withItems) {
-            std::vector<UserItemData> items;
-            for (const Json& row : record["userItems"]) items.push_back({0, row["item_id"], row["cnt"]});
-            Global::UserMgr().UpdateSyncUserContentsData(items);
-        }
-        return NextFrame();
-    }
 };
 
 TEST_F(ReinstalledTest, TheDeviceMayTakeTheAccountWhole) {
@@ -211,6 +220,159 @@ TEST_F(ReinstalledTest, NoRecordOfTheServerMayThenHoldLessThanTheAccountDid) {
     ASSERT_FALSE(Global::UserMgr().ProtocolToken.empty());
     Push(1, 800);
     EXPECT_TRUE(Contains(NextFrame(), "after a reinstall the server has taken"));
+}
+
+TEST_F(ReinstalledTest, ButNeitherWhileALevelRuns) {
+    Do("start");
+    EXPECT_TRUE(Contains(TakeAccount(), "while a level ran or waited to start"));
+}
+
+TEST_F(ReinstalledTest, NorWhileItsStartPopupWaits) {
+    Global::WidgetMgr().ShowGameStartPopup(1);
+    Do("frames 1");
+    EXPECT_TRUE(Contains(TakeAccount(), "while a level ran or waited to start"));
+}
+
+/// A first install, offline, whose server holds an account at level 2 with 826 jewels, as when the device
+/// pushed before it knew the account's id.
+class FirstInstallTest : public AuditedGameTest {
+protected:
+    /// The audit begins in the lobby, with `level` as the player's on disk.
+    void StartAt(int level) {
+        {
+            Platform::Preferences server(data.Path(), "standin-server");
+            const Json me = {{"id", 1},
+                             {"level", 2},
+                             {"jewel", 826},
+                             {"sum_price", 0},
+                             {"created", "2026-03-05T11:00:00Z"},
+                             {"updated", "2026-03-05T11:30:00Z"}};
+            server.SetString("record", Json{{"me", me}, {"userItems", Json::array()}}.dump());
+            server.Save();
+            server.Flush();
+        }
+        options.game.offline = true;
+        Do("until page LobbyPage");
+        if (level > 1) Do("level " + std::to_string(level));
+        AuditFromLobby();
+    }
+};
+
+TEST_F(FirstInstallTest, TakesTheAccountOnlyIfItLosesNothing) {
+    StartAt(1);
+    EXPECT_EQ(TakeAccount(), std::nullopt);
+    EXPECT_EQ(auditor->tally["accounts taken whole"], 1);
+}
+
+TEST_F(FirstInstallTest, NeverForALevelThatItWon) {
+    StartAt(3);
+    EXPECT_TRUE(Contains(TakeAccount(), "less than it last committed"));
+}
+
+/// An account at level 5 whose device has paid for a pack whose goods went with the reinstall that
+/// followed; the device plays offline as a beginner. The store never reports the purchase here: the test
+/// plays the part of the game that grants it and of the store that hears that it is finished.
+class PaidBeforeReinstallTest : public AuditedGameTest {
+protected:
+    static constexpr const char* Product = "tolva.jewels.200";
+    static constexpr const char* Transaction = "2026-03-05T12:00:00Z-1";
+
+    void SetUp() override {
+        Do("until page LobbyPage");
+        Do("level 5");
+        AuditFromLobby();
+        Tell("paid");
+        Global::UserMgr().BuyInAppItem(Offer());
+        ASSERT_EQ(NextFrame(), std::nullopt);
+        Do("net none");
+        Do("reinstall");
+        auditor->Reinstalled();
+        Do("until page LobbyPage");
+        ASSERT_EQ(NextFrame(60), std::nullopt);
+    }
+
+    static const IAPGoods& Offer() {
+        const auto& tables = Global::GameDataMgr();
+        return *tables.FindRow<IAPGoods>(
+            [&](const IAPGoods& row) { return tables.GetIAPProductOrNull(row.iapId).productId == Product; });
+    }
+    /// What the store tells of the purchase.
+    static void Tell(const char* action) {
+        Platform::Runtime::Get<Platform::SdkJournal>().Record(
+            {{"type", "store"}, {"action", action}, {"product", Product}, {"transaction", Transaction}});
+    }
+    /// Grants the purchase, then finishes it with the store.
+    std::optional<std::string> GrantAndFinish() {
+        Global::UserMgr().BuyInAppItem(Offer());
+        if (auto fault = NextFrame()) return fault;
+        Tell("finished");
+        return NextFrame();
+    }
+};
+
+TEST_F(PaidBeforeReinstallTest, AFinishedPurchaseIsNeverGivenUpForTheAccount) {
+    ASSERT_EQ(GrantAndFinish(), std::nullopt);
+    EXPECT_TRUE(Contains(TakeAccount(), "which lacks the goods of the purchase of tolva.jewels.200"));
+}
+
+TEST_F(PaidBeforeReinstallTest, ItIsGrantedOnTheAccount) {
+    ASSERT_EQ(TakeAccount(), std::nullopt);
+    EXPECT_EQ(GrantAndFinish(), std::nullopt);
+    EXPECT_EQ(auditor->tally["purchases granted again after a reinstall"], 1);
+}
+
+TEST_F(PaidBeforeReinstallTest, WhichItWaitsForUntilItKnowsItOnDisk) {
+    constexpr int Second = 60;
+    EXPECT_EQ(NextFrame(60 * Second), std::nullopt);
+    ASSERT_EQ(TakeAccount(), std::nullopt);
+    EXPECT_EQ(NextFrame(14 * Second), std::nullopt);
+    EXPECT_TRUE(Contains(NextFrame(2 * Second), "which the game has not granted"));
+}
+
+TEST_F(AuditedGameTest, AnItemIsUsedOnTheBoardOnlyFromWhatThePlayerHolds) {
+    Do("until page LobbyPage");
+    Global::UserMgr().UseUserItem(static_cast<int>(eItemsType::SINGLEHAMMER));
+    AuditFromLobby();
+    Do("start");
+    // As an item bar that still shows a count that the record no longer holds.
+    GameState::Instance().SetCurrentItem(eItemsType::SINGLEHAMMER);
+    EXPECT_TRUE(Contains(FaultOf("tap 4 4"), "item 205 is used on the board, though the player holds none"));
+}
+
+TEST_F(AuditedGameTest, AHeldItemIsSpentThere) {
+    AuditFromLobby();
+    Do("start");
+    Do("press IngameWidget Hammer/Item");
+    EXPECT_EQ(FaultOf("tap 4 4"), std::nullopt);
+    EXPECT_EQ(FaultOf("settle"), std::nullopt);
+    EXPECT_EQ(auditor->tally["items used on the board"], 1);
+}
+
+TEST_F(AuditedGameTest, AnItemBoughtInALevelMayReachTheBarUnderItsPopupOpenedAgain) {
+    Do("until page LobbyPage");
+    Global::UserMgr().UseUserItem(static_cast<int>(eItemsType::SINGLEHAMMER));
+    AuditFromLobby();
+    Do("start");
+    // The popup that sold it closes before the push's answer; another opens, and stays.
+    Do("server hold 120");
+    Do("press IngameWidget Hammer/Plus");
+    Do("press BoosterBuyPopupWidget Buy");
+    Do("press BoosterBuyPopupWidget Close");
+    Do("press IngameWidget Hammer/Plus");
+    Do("server hold 0");
+    EXPECT_EQ(NextFrame(45 * 60), std::nullopt);
+    EXPECT_TRUE(game->IsShowing("BoosterBuyPopupWidget"));
+    EXPECT_GT(State()["items"]["205"], 0);
+}
+
+TEST_F(AuditedGameTest, DeviceAndServerComeToAgree) {
+    AuditFromLobby();
+    constexpr int Patience = static_cast<int>(Abuse::AgreementWatch::Patience * 60);
+    EXPECT_EQ(NextFrame(Patience + 60), std::nullopt);
+    // The server takes another record, which the device never hears of.
+    Push(7, 4321);
+    EXPECT_EQ(NextFrame(Patience - 60), std::nullopt);
+    EXPECT_TRUE(Contains(NextFrame(120), "device and server have stayed apart"));
 }
 
 } // namespace

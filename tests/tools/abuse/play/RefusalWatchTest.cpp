@@ -25,8 +25,16 @@ constexpr const char* Push = "/sync";
 /// Plays the server's part and the frames' before the watch. Nothing of the game runs meanwhile.
 class Script {
 public:
-    explicit Script(Platform::StandInServer& server) : _server(server) { _watch.Attach(); }
+    /// A player whom both sides know: the disk holds the account's id.
+    explicit Script(Platform::StandInServer& server) : _server(server) {
+        _watch.Attach();
+        _watch.KnowsAccount(true);
+    }
 
+    Script& KnowsNoAccount() {
+        _watch.KnowsAccount(false);
+        return *this;
+    }
     Script& Send(const char* target, const std::string& token) {
         _server.sent.Emit(Request(target, token));
         return *this;
@@ -132,6 +140,10 @@ const Case Cases[] = {
          script.Free(30);
      },
      {}},
+    {"SoMayOneThatMeetsADeviceThatKnowsNoAccount",
+     [](Script& script) { script.KnowsNoAccount().LogIn().Notice().Free(30); },
+     {}},
+    {"ButNotOneThatKnowsIt", [](Script& script) { script.LogIn().Free(1).Notice(); }, "a second notice"},
     {"TheNoticeNeverOpensInALevel",
      [](Script& script) {
          script.Answer(Push, "a", 401).Frames(1, {.isNoticeOpened = true, .isInLevel = true});
