@@ -32,7 +32,13 @@ struct RandomPlayer::Action {
 };
 
 RandomPlayer::RandomPlayer(const Drive::Driver& driver, std::uint64_t seed)
-    : _driver(driver), _dice(seed), _isThrifty(_dice.OneIn(2)) {}
+    : _driver(driver), _dice(seed), _twists(seed + 0x9e3779b97f4a7c15U), _isThrifty(_dice.OneIn(2)) {}
+
+Script RandomPlayer::FirstLaunch() {
+    const bool isOnline = Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
+    if (isOnline && _twists.OneIn(4)) FailTitleSync();
+    return std::exchange(_script, {});
+}
 
 Script RandomPlayer::NextInput() {
     static constexpr auto Actions = std::to_array<Action>({
@@ -253,11 +259,45 @@ void RandomPlayer::Reinstall() {
         PressControl();
         return;
     }
+    _finger.reset();
+    ReinstallAs(_dice.Below(4));
+}
+
+void RandomPlayer::FailTitleSync() {
+    // Past the time-out.
+    constexpr int LongHold = 400;
+    if (_twists.OneIn(3)) {
+        // The login itself.
+        _script.push_back(Format("server hold {0}", LongHold));
+        _script.emplace_back("until page TitlePage");
+        _script.push_back(Format("frames {0}", LongHold));
+        _script.emplace_back("server hold 0");
+        return;
+    }
+    // The login is answered, and the pull after it times out.
+    _script.emplace_back("server hold 20");
+    _script.emplace_back("until page TitlePage");
+    _script.push_back(Format("frames {0}", _twists.Range(1, 8)));
+    _script.push_back(Format("server hold {0}", LongHold));
+    _script.push_back(Format("frames {0}", LongHold));
+    _script.emplace_back("server hold 0");
+}
+
+void RandomPlayer::PayThenReinstall(Vec2 buy) {
+    _finger.reset();
+    _script.emplace_back("disk fail");
+    Tap(buy);
+    _script.push_back(Format("frames {0}", _twists.Range(2, 30)));
+    // No frame between: nothing that the game commits now could finish the purchase.
+    _script.emplace_back("disk work");
+    ReinstallAs(_twists.Below(4));
+}
+
+void RandomPlayer::ReinstallAs(std::size_t how) {
     constexpr int SplashFrames = 90;
     // Past the time-out.
     constexpr int LongHold = 400;
-    _finger.reset();
-    switch (_dice.Below(4)) {
+    switch (how) {
         case 0: _script.emplace_back("reinstall"); break;
         case 1:
             // The login is answered, and the pull after it times out.
@@ -322,6 +362,10 @@ void RandomPlayer::BuyAcrossAnAnswer() {
     const auto buy = FindControl("StorePurchase", "/Buy");
     if (!buy || _failingInputs > 0) {
         PressControl();
+        return;
+    }
+    if (_twists.OneIn(5)) {
+        PayThenReinstall(*buy);
         return;
     }
     // Within the time-out, and long enough for a second purchase to come first.

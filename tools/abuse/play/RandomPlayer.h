@@ -25,6 +25,9 @@ class RandomPlayer {
 public:
     RandomPlayer(const Drive::Driver& driver, std::uint64_t seed);
 
+    /// What happens around the first launch, before the visit's first input: now and then a new player's
+    /// first title login, or the pull after it, times out, so that the player knows no account yet.
+    Script FirstLaunch();
     /// One input (a gesture, a key, a turn of the phone's circumstances) and the wait after it.
     Script NextInput();
     /// Nothing when the finger is up.
@@ -56,6 +59,13 @@ private:
     /// title's pull fails, a kill comes between the login and the pull, or the device starts offline and
     /// plays before its first login.
     void Reinstall();
+    /// The same, in the way numbered `how`, from 0 to 3.
+    void ReinstallAs(std::size_t how);
+    /// At the store's confirmation: pays while the saves fail, so that the goods never reach the disk and
+    /// the store keeps the purchase unfinished, then reinstalls.
+    void PayThenReinstall(Platform::Vec2 buy);
+    /// Has the title's login time out, or the pull after it, as on a bad network.
+    void FailTitleSync();
     /// In a level: buys an item for the bar, now and then while the server refuses the session or the
     /// saves fail, so that the push it asks for is answered 401 or held.
     void BuyInLevel();
@@ -85,6 +95,9 @@ private:
 
     const Drive::Driver& _driver;
     Dice _dice;
+    /// Decides the turns added since the visits were first made up, so that a seed plays as it did until
+    /// the first of them.
+    Dice _twists;
     /// Confirms a payment while the saves work only to buy across a held answer, and so runs out of jewels.
     bool _isThrifty;
     /// Inputs left in the stretch of failing saves; 0 when the saves work.

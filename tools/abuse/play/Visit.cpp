@@ -110,8 +110,16 @@ public:
 
     /// `afterInput` may look at the game.
     Tally Play(const std::function<void(Drive::Driver&)>& afterInput) {
-        ChooseLevel();
+        // The first launch is judged too: its title may fail to reach the server.
         _auditor.emplace(_driver);
+        try {
+            Carry(_player.FirstLaunch());
+            ChooseLevel();
+        } catch (const Fault& fault) {
+            _errors.Check();
+            throw Fault(
+                fmt::format("first launch: {}; showing {}", fault.what(), Json(_driver.Widgets()).dump()));
+        }
         for (int input = 1; input <= _visit.inputs; ++input) {
             try {
                 Carry(_player.NextInput());
@@ -159,8 +167,7 @@ private:
         if (_dice.OneIn(4)) return;
         const int level = _dice.Range(1, Global::GameDataMgr().MAX_LEVEL() + 1);
         Carry({"until page LobbyPage", fmt::format("level {}", level)});
-        // The auditor takes what it first sees to be on disk. Offline, the level's push fails at once and
-        // no frame has run to commit its save.
+        // Offline, the level's push fails at once and no frame has run to commit its save.
         if (!Runtime::Get<Platform::Preferences>().IsOnDisk()) Do("frames 1");
     }
 
