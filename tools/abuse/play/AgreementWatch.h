@@ -8,9 +8,11 @@ namespace Tolva::Abuse {
 
 /// Device and server must come to agree. Past the title, whatever the device holds, lives aside, the
 /// server's record must hold too within `Patience` seconds in which nothing keeps them apart: a push of
-/// what changed on the device, or a pull of what the server holds, has had every chance to succeed. The
-/// game's own idea of what waits to be pushed is never asked: a device that believes that it has nothing
-/// to push, and one that never sends what it has, fail alike.
+/// what changed on the device, or a pull of what the server holds, has had every chance to succeed; and
+/// within `PushPatience` of them when the device holds a newer state than the server took and a token
+/// that the server takes, so that nothing but a push is wanted. The game's own idea of what waits to be
+/// pushed is never asked: a device that believes that it has nothing to push, and one that never sends
+/// what it has, fail alike.
 class AgreementWatch {
 public:
     /// What a frame showed, as the auditor tells it.
@@ -23,6 +25,9 @@ public:
         /// account, is not paused, its saves work, and the server answers within the game's time-out to a
         /// session that it has not refused.
         bool isFree = false;
+        /// The device holds a newer state than the last that the server took, and a token that the server
+        /// takes: a push is all that they wait for.
+        bool isPushDue = false;
         /// Game time at the end of the frame.
         double time = 0;
     };
@@ -30,6 +35,9 @@ public:
     /// Seconds in which nothing keeps device and server apart. The game asks for an owed pull again with
     /// a wait that doubles after each failure, up to three minutes; a failed login is asked again so too.
     static constexpr double Patience = 240;
+    /// The same for a push, which leaves with the next commit; a few requests ahead of it may each wait for
+    /// their time-out.
+    static constexpr double PushPatience = 30;
 
     /// After every frame. Throws `Fault` when device and server have stayed apart too long.
     void AfterFrame(const Sight& sight);
@@ -41,6 +49,8 @@ public:
 private:
     /// Seconds in which nothing kept them apart, since they last agreed.
     double _apartFor = 0;
+    /// Of those, the last in a row in which a push was due.
+    double _pushDueFor = 0;
     std::optional<double> _lastTime;
 };
 

@@ -620,6 +620,7 @@ void Auditor::WatchAgreement() {
     sight.isFree = _where.IsPastTitle() && !_where.MayBeInLevel() && !_where.IsBetweenPages() &&
                    !_now.Shows(StartPopup) && _now.hasServerId && !_savesFail &&
                    !Platform::Runtime::Current().IsPaused() && !_server.IsStalled() && !_server.IsRefused();
+    sight.isPushDue = _model.IsAheadOfPushes() && _server.HoldsToken();
     // Reading the server's record costs more than a frame does; it matters only while they may be apart.
     if (sight.isFree || _agreement.IsApart()) {
         if (const auto account = _server.ReadAccount()) {

@@ -53,6 +53,8 @@ public:
     bool IsFinished(const std::string& transaction) const { return _finished.contains(transaction); }
     /// The purchases whose goods the device holds now, finished or not, by transaction.
     const std::set<std::string>& Goods() const { return _goods; }
+    /// The device's state is newer than the last that a push told the server of.
+    bool IsAheadOfPushes() const { return !_pushed.empty() && _version > _pushed.back().version; }
     /// The purchases whose goods the state of the last push that the server took held; empty before one.
     const std::set<std::string>& PushedGoods() const;
     /// The device has taken the account that the server holds, whole: its goods are those of the

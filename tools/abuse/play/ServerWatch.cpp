@@ -99,6 +99,7 @@ void ServerWatch::Attach() {
     _inFlight = 0;
     _isRefused = false;
     _isPulled = false;
+    _hasLoggedIn = false;
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
     _server->sent.Connect(*this, [this](const Platform::HttpRequest&) { ++_inFlight; });
@@ -108,7 +109,10 @@ void ServerWatch::Attach() {
         if (_server->answerDelay > 0) ++_tally["server answers held"];
         if (transfer.response.status == Unauthorized) ++_tally["server answers 401"];
         if (transfer.response.status == Unauthorized) _isRefused = true;
-        if (transfer.response.status == Ok && IsLogin(transfer.request)) _isRefused = false;
+        if (transfer.response.status == Ok && IsLogin(transfer.request)) {
+            _isRefused = false;
+            _hasLoggedIn = true;
+        }
         if (transfer.response.status == Ok && IsPull(transfer.request)) _isPulled = true;
         if (!IsPush(transfer.request)) return;
         if (transfer.response.status != Ok) return;

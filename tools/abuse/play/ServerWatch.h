@@ -59,6 +59,8 @@ public:
     /// A 401 has answered a request since the last login that the game heard succeed, in this run of it:
     /// the game holds no token that the server takes.
     bool IsRefused() const { return _isRefused; }
+    /// The game holds a token that the server takes: a login that it heard succeed, and no 401 since.
+    bool HoldsToken() const { return _hasLoggedIn && !_isRefused; }
     /// The server's answers come past the game's time-out, or the network is gone: nothing that the game
     /// sends can succeed.
     bool IsStalled() const;
@@ -80,6 +82,7 @@ private:
     int _inFlight = 0;
     bool _isRefused = false;
     bool _isPulled = false;
+    bool _hasLoggedIn = false;
 };
 
 } // namespace Tolva::Abuse

@@ -19,15 +19,18 @@ const Holdings Server{.level = 2, .jewels = 826};
 class Frames {
 public:
     /// `seconds` of frames in which the server holds `record`.
-    Frames& Show(double seconds, const Holdings& record, bool isFree) {
+    Frames& Show(double seconds, const Holdings& record, bool isFree, bool isPushDue = false) {
         constexpr double Frame = 1.0 / 60;
         for (double elapsed = 0; elapsed < seconds; elapsed += Frame) {
             _time += Frame;
-            _watch.AfterFrame({.held = Device, .record = record, .isFree = isFree, .time = _time});
+            _watch.AfterFrame(
+                {.held = Device, .record = record, .isFree = isFree, .isPushDue = isPushDue, .time = _time});
         }
         return *this;
     }
     Frames& Apart(double seconds, bool isFree = true) { return Show(seconds, Server, isFree); }
+    /// The device holds what it has not pushed yet, and may push it.
+    Frames& AheadOfTheServer(double seconds) { return Show(seconds, Server, true, true); }
     Frames& Agree() { return Show(1, Device, true); }
 
 private:
@@ -43,6 +46,7 @@ struct Case {
 };
 
 constexpr double Patience = AgreementWatch::Patience;
+constexpr double PushPatience = AgreementWatch::PushPatience;
 
 const Case Cases[] = {
     {"ApartForLongWhileNothingKeepsThemSoFails", [](Frames& frames) { frames.Apart(Patience + 1); },
@@ -52,6 +56,11 @@ const Case Cases[] = {
      {}},
     {"WhatKeepsThemApartDoesNotCount",
      [](Frames& frames) { frames.Apart(Patience - 10).Apart(1000, false).Apart(5); },
+     {}},
+    {"APushThatIsDueComesSooner", [](Frames& frames) { frames.AheadOfTheServer(PushPatience + 1); },
+     "device and server have stayed apart for 30 s"},
+    {"ButNeedNotComeWhileAPullMayBeWanted",
+     [](Frames& frames) { frames.AheadOfTheServer(PushPatience - 5).Apart(20).AheadOfTheServer(20); },
      {}},
     {"NorDoesItEndTheCount", [](Frames& frames) { frames.Apart(Patience - 10).Apart(1000, false).Apart(20); },
      "device and server have stayed apart"},
