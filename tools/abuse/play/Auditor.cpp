@@ -190,10 +190,11 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
 }
 
 Auditor::Auditor(Drive::Driver& driver)
-    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally), _refusals(tally) {
+    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally), _refusals(tally), _logins(tally) {
     _driver.TakeEvents();
     _server.Attach();
     _refusals.Attach();
+    _logins.Attach();
     AttachCommits();
     ReadDisk();
     _kept = _committed;
@@ -296,6 +297,7 @@ void Auditor::AfterFrame() {
     const bool wasInLevel = _where.IsInLevel();
     _where.Update({_now.widgets, _now.engine, _now.page, _now.isBetweenPages}, _wasLevelPaid);
     WatchAgreement();
+    WatchLogins();
     WatchRefusals(wasInLevel);
     CollectDebts();
     CollectGrantsAgain();
@@ -367,6 +369,7 @@ void Auditor::Reinstalled() {
 void Auditor::Relaunched() {
     _server.Attach();
     _refusals.Attach();
+    _logins.Attach();
     AttachCommits();
     _where.Restarted();
     _agreement.Restarted();
@@ -637,6 +640,17 @@ void Auditor::WatchAgreement() {
     const bool wasApart = _agreement.IsApart();
     _agreement.AfterFrame(sight);
     if (wasApart && !_agreement.IsApart()) ++tally["agreements after a while apart"];
+}
+
+void Auditor::WatchLogins() {
+    const bool isReachable = Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
+    if (isReachable && !std::exchange(_wasReachable, isReachable)) _logins.NetworkReturned();
+    _wasReachable = isReachable;
+    // As when the game may ask anything again: nothing else is on its way, and no level is ahead.
+    const bool isFree = _where.IsPastTitle() && !_where.MayBeInLevel() && !_where.IsBetweenPages() &&
+                        !_now.Shows(StartPopup) && !Platform::Runtime::Current().IsPaused() && isReachable &&
+                        _server.InFlight() == 0;
+    _logins.AfterFrame({.isFree = isFree, .time = Platform::TheClock().Time()});
 }
 
 void Auditor::WatchRefusals(bool wasInLevel) {

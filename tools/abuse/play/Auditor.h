@@ -13,6 +13,7 @@
 #include "abuse/Holdings.h"
 #include "abuse/Tally.h"
 #include "abuse/play/AgreementWatch.h"
+#include "abuse/play/LoginWatch.h"
 #include "abuse/play/RefusalWatch.h"
 #include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
@@ -123,6 +124,8 @@ private:
     void OweOnBar(eItemsType item);
     /// Tells the agreement watch what the frame showed.
     void WatchAgreement();
+    /// Tells the login watch what the frame showed.
+    void WatchLogins();
     /// Tells the refusal watch what the frame showed.
     void WatchRefusals(bool wasInLevel);
     /// After a reinstall, no push may leave the server with less than the account had, beyond what has
@@ -226,6 +229,9 @@ private:
     ServerWatch _server;
     RefusalWatch _refusals;
     AgreementWatch _agreement;
+    LoginWatch _logins;
+    /// The network was up at the end of the last frame.
+    bool _wasReachable = false;
 };
 
 } // namespace Tolva::Abuse

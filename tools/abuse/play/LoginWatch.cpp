@@ -1,0 +1,78 @@
+#include "abuse/play/LoginWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "abuse/Fault.h"
+#include "platform/core/Format.h"
+#include "platform/core/Runtime.h"
+#include "platform/standin/StandInServer.h"
+
+namespace Tolva::Abuse {
+namespace {
+
+constexpr int Ok = 200;
+constexpr int Unauthorized = 401;
+
+bool IsLogin(const Platform::HttpRequest& request) {
+    return request.Target() == "/users/login";
+}
+
+} // namespace
+
+void LoginWatch::Attach() {
+    _failures = 0;
+    _dueAt.reset();
+    _freeSince = 0;
+    _lastTime = Platform::TheClock().Time();
+    _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    if (!_server) return;
+    _server->sent.Connect(*this, [this](const Platform::HttpRequest& request) { Sent(request); });
+    _server->Completed.Connect(*this, [this](const Platform::HttpTransfer& transfer) { Ended(transfer); });
+}
+
+void LoginWatch::NetworkReturned() {
+    _failures = 0;
+    _dueAt.reset();
+}
+
+void LoginWatch::Sent(const Platform::HttpRequest& request) {
+    if (!IsLogin(request)) return;
+    if (_dueAt) ++_tally["logins asked again"];
+    _dueAt.reset();
+}
+
+void LoginWatch::Ended(const Platform::HttpTransfer& transfer) {
+    if (!IsLogin(transfer.request)) return;
+    const bool isAnswered = transfer.state == Platform::HttpState::Finished;
+    const int status = isAnswered ? transfer.response.status : 0;
+    // A refusal leads to the title, whose login starts afresh; the wait stays as long as it has grown.
+    if (status == Unauthorized) _dueAt.reset();
+    if (status == Unauthorized) return;
+    if (status == Ok) {
+        _failures = 0;
+        _dueAt.reset();
+        return;
+    }
+    // Offline, the game logs in again once the network returns.
+    if (Platform::TheDevice().reachability == Platform::Reachability::NotReachable) return;
+    const double wait = std::min(FirstWait * std::pow(2.0, _failures), LongestWait);
+    ++_failures;
+    // It ended in this frame, which the last sight came just before.
+    _dueAt = _lastTime + wait;
+    _freeSince = 0;
+}
+
+void LoginWatch::AfterFrame(const Sight& sight) {
+    const double elapsed = std::max(sight.time - _lastTime, 0.0);
+    _lastTime = sight.time;
+    if (!_dueAt || sight.time < *_dueAt || !sight.isFree) return;
+    _freeSince += elapsed;
+    if (_freeSince <= Patience) return;
+    throw Fault(Platform::Format(
+        "a login that failed has not been asked again {0} s after its wait of {1} s was over, though nothing "
+        "kept it back",
+        Patience, std::min(FirstWait * std::pow(2.0, _failures - 1), LongestWait)));
+}
+
+} // namespace Tolva::Abuse
