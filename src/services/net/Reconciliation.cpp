@@ -121,7 +121,7 @@ void Reconciliation::OnUpdate(float dt) {
 
     const bool isPullDue = _pullRetry.IsDue(dt);
     const bool isLoginDue = _loginRetry.IsDue(dt);
-    if (!MayAskAgain()) return;
+    if ((!isLoginDue && !isPullDue) || !MayAskAgain()) return;
     if (isLoginDue) {
         _loginRetry.Cancel();
         Login({*this, [this](eStatusCode status) { OnReconnectLogin(status); }}, false);

@@ -264,8 +264,6 @@ void RandomPlayer::Reinstall() {
 }
 
 void RandomPlayer::FailTitleSync() {
-    // Past the time-out.
-    constexpr int LongHold = 400;
     if (_twists.OneIn(3)) {
         // The login itself.
         _script.push_back(Format("server hold {0}", LongHold));
@@ -276,8 +274,12 @@ void RandomPlayer::FailTitleSync() {
     }
     // The login is answered, and the pull after it times out.
     _script.emplace_back("server hold 20");
+    TimeOutThePullAfterTheLogin(_twists);
+}
+
+void RandomPlayer::TimeOutThePullAfterTheLogin(Dice& dice) {
     _script.emplace_back("until page TitlePage");
-    _script.push_back(Format("frames {0}", _twists.Range(1, 8)));
+    _script.push_back(Format("frames {0}", dice.Range(1, 8)));
     _script.push_back(Format("server hold {0}", LongHold));
     _script.push_back(Format("frames {0}", LongHold));
     _script.emplace_back("server hold 0");
@@ -295,8 +297,6 @@ void RandomPlayer::PayThenReinstall(Vec2 buy) {
 
 void RandomPlayer::ReinstallAs(std::size_t how) {
     constexpr int SplashFrames = 90;
-    // Past the time-out.
-    constexpr int LongHold = 400;
     switch (how) {
         case 0: _script.emplace_back("reinstall"); break;
         case 1:
@@ -304,11 +304,7 @@ void RandomPlayer::ReinstallAs(std::size_t how) {
             _script.emplace_back("net lan");
             _script.emplace_back("server hold 20");
             _script.emplace_back("reinstall");
-            _script.emplace_back("until page TitlePage");
-            _script.push_back(Format("frames {0}", _dice.Range(1, 8)));
-            _script.push_back(Format("server hold {0}", LongHold));
-            _script.push_back(Format("frames {0}", LongHold));
-            _script.emplace_back("server hold 0");
+            TimeOutThePullAfterTheLogin(_dice);
             break;
         case 2:
             // Killed while the pull is on its way, or around the login.

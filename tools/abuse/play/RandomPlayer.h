@@ -61,6 +61,11 @@ private:
     void Reinstall();
     /// The same, in the way numbered `how`, from 0 to 3.
     void ReinstallAs(std::size_t how);
+    /// Once the title shows, with the server answering 20 frames late, lets the login be answered and holds
+    /// the pull after it past the time-out. `dice` draws the frames between the two.
+    void TimeOutThePullAfterTheLogin(Dice& dice);
+    /// Frames that the server holds an answer: past the time-out.
+    static constexpr int LongHold = 400;
     /// At the store's confirmation: pays while the saves fail, so that the goods never reach the disk and
     /// the store keeps the purchase unfinished, then reinstalls.
     void PayThenReinstall(Platform::Vec2 buy);
