@@ -12,6 +12,7 @@
 #include "drive/BoardReport.h"
 #include "drive/Driver.h"
 #include "drive/ScreenCommands.h"
+#include "drive/ScreenCounts.h"
 #include "framework/Global.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
@@ -108,7 +109,7 @@ void Disk(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 }
 
 void Server(Driver& driver, Arguments& arguments, Json& /*answer*/) {
-    const int what = arguments.OneOf({"hold", "expire", "refuse"});
+    const int what = arguments.OneOf({"hold", "expire", "refuse", "fail"});
     if (what == 0) {
         const int frames = arguments.Integer();
         if (frames < 0) throw CommandError("the number of frames cannot be negative");
@@ -117,10 +118,14 @@ void Server(Driver& driver, Arguments& arguments, Json& /*answer*/) {
         auto* server = dynamic_cast<Platform::StandInServer*>(Runtime::Find<Platform::HttpClient>());
         if (!server) throw CommandError("the game talks to a real server");
         server->Expire();
-    } else {
+    } else if (what == 2) {
         const int logins = arguments.IsEmpty() ? 1 : arguments.Integer();
         if (logins < 0) throw CommandError("the number of logins cannot be negative");
         driver.RefuseLogins(logins);
+    } else {
+        const int pushes = arguments.IsEmpty() ? 1 : arguments.Integer();
+        if (pushes < 0) throw CommandError("the number of pushes cannot be negative");
+        driver.FailPushes(pushes);
     }
 }
 
@@ -143,6 +148,7 @@ void State(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer["lives"] = user.GetLife();
     Json& items = answer["items"] = Json::object();
     for (const UserItemData& item : user.Items()) items[std::to_string(item.item_id)] = item.cnt;
+    answer["shown"] = ScreenCounts::Read().ToJson();
     AddBoardState(answer);
 }
 

@@ -66,6 +66,7 @@ void Driver::Launch() {
     if (auto* server = StandInServer()) {
         server->answerDelay = _serverDelay;
         server->refusedLogins = _refusedLogins;
+        server->failedPushes = _failedPushes;
     }
     _game->Start();
 }
@@ -74,7 +75,10 @@ void Driver::Quit() {
     _options.now = _game->runtime.clock.UtcNow();
     _options.seed = _game->runtime.gameRandom.Next();
     _options.game.offline = _game->runtime.device.reachability == Platform::Reachability::NotReachable;
-    if (const auto* server = StandInServer()) _refusedLogins = server->refusedLogins;
+    if (const auto* server = StandInServer()) {
+        _refusedLogins = server->refusedLogins;
+        _failedPushes = server->failedPushes;
+    }
     _game.reset();
 }
 
@@ -89,6 +93,12 @@ void Driver::RefuseLogins(int count) {
     auto* server = StandInServer();
     if (!server) throw CommandError("the game talks to a real server");
     server->refusedLogins = count;
+}
+
+void Driver::FailPushes(int count) {
+    auto* server = StandInServer();
+    if (!server) throw CommandError("the game talks to a real server");
+    server->failedPushes = count;
 }
 
 void Driver::Restart() {

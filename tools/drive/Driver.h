@@ -107,6 +107,9 @@ public:
     /// Has the in-process server answer the next `count` logins 401, however often the game restarts
     /// meanwhile. Throws `CommandError` when the game talks to a real server.
     void RefuseLogins(int count);
+    /// Has the in-process server answer the next `count` pushes 500, however often the game restarts
+    /// meanwhile. Throws `CommandError` when the game talks to a real server.
+    void FailPushes(int count);
 
     /// What happened since the last call: requests, analytics, sounds, ads, opened links and errors.
     Platform::Json TakeEvents();
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<EventLog> _events;
     int _serverDelay = 0;   ///< frames
     int _refusedLogins = 0; ///< as the last game left them
+    int _failedPushes = 0;  ///< as the last game left them
     std::unique_ptr<Game> _game;
 };
 

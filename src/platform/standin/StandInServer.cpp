@@ -103,7 +103,12 @@ HttpResponse StandInServer::Answer(const HttpRequest& request) {
         }
         if (path != "/sync") return Reply(NotFound);
         if (!IsAuthorized(request)) return Reply(Unauthorized);
-        return isPost ? Push(Json::parse(request.body)) : Reply(Ok, Record());
+        if (!isPost) return Reply(Ok, Record());
+        if (failedPushes > 0) {
+            --failedPushes;
+            return Reply(ServerError);
+        }
+        return Push(Json::parse(request.body));
     } catch (const Json::exception&) {
         return Reply(BadRequest);
     }

@@ -38,6 +38,9 @@ public:
     /// How many of the next logins are answered 401, as by a server that no longer knows the device. A
     /// refused login changes nothing: neither the record nor the token.
     int refusedLogins = 0;
+    /// How many of the next pushes are answered 500, as by a server that fails to store them. A failed
+    /// push changes nothing.
+    int failedPushes = 0;
     /// Lets a tool turn each answer into that of a faulty server.
     std::function<void(HttpTransfer&)> tamper;
     /// Hears each push that the server has taken into its record, as it was sent.

@@ -1,6 +1,5 @@
 #include "services/net/Reconciliation.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -27,27 +26,6 @@ void TellItemsChanged() {
 }
 
 } // namespace
-
-void Backoff::Failed() {
-    _dueIn = _wait;
-    _wait = std::min(_wait * 2, LongestWait);
-}
-
-void Backoff::Reset() {
-    _dueIn.reset();
-    _wait = FirstWait;
-}
-
-void Backoff::StartOver() {
-    if (_dueIn) _dueIn = 0;
-    _wait = FirstWait;
-}
-
-bool Backoff::IsDue(float dt) {
-    if (!_dueIn) return false;
-    _dueIn = std::max(*_dueIn - dt, 0.0F);
-    return *_dueIn == 0;
-}
 
 void Reconciliation::Login(OnNetResultDelegate result, bool showLoading) {
     const std::optional<std::string> deviceId = Global::UserMgr().TryGetDeviceID();

@@ -14,11 +14,13 @@ constexpr float CountSeconds = 0.7F;
 
 void CountingText::Set(int value) {
     _counting.Reset();
+    _target = value;
     Show(value);
 }
 
 void CountingText::CountTo(int value, float pause) {
     _counting.Reset();
+    _target = value;
     if (value == _shown) return;
     // The tween carries the progress rather than the number, which a float could not hold exactly.
     const auto step = [this, from = _shown, value](float progress) {

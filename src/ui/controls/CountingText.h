@@ -16,11 +16,16 @@ public:
     void Set(int value);
     /// Holds the shown number for `pause` seconds, then counts to `value`.
     void CountTo(int value, float pause);
+    /// The number that it shows once its count is over: the one it counts to, or the one it shows.
+    int Target() const { return _target; }
+    /// A count is under way, or its pause.
+    bool IsCounting() const { return _shown != _target; }
 
 private:
     void Show(int value);
 
     int _shown = 0;
+    int _target = 0;
     Lifetime _counting;
 };
 

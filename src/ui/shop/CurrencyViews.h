@@ -35,6 +35,10 @@ public:
     void UpdateValue(int balance);
     /// Its screen passes its messages on; those about the balance update the view.
     void Follow(const IBroadcast& message);
+    /// The balance that it shows once its count is over.
+    int ShownBalance() const { return _viewValue.Target(); }
+    /// It is counting to a new balance, or pausing before it does.
+    bool IsCounting() const { return _viewValue.IsCounting(); }
 
 private:
     void onClickAddCurrency() override;

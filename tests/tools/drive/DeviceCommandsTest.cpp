@@ -1,10 +1,14 @@
 // The driver's commands that do to the device what a player or the phone does outside the game: kill it,
-// reinstall it, and have the in-process server refuse its logins.
+// reinstall it, and have the in-process server refuse its logins or fail its pushes; and what `state` reads
+// off the screen.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/user/UserManager.h"
 #include "drive/Commands.h"
+#include "framework/Global.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/standin/StandInServer.h"
@@ -89,6 +93,40 @@ TEST_F(DeviceCommandsTest, TheServerRefusesTheLoginsItIsToldToAcrossRestarts) {
     for (const Json& event : TakeEvents("http"))
         wasLoginRefused = wasLoginRefused || (event["path"] == "/users/login" && event["status"] == 401);
     EXPECT_FALSE(wasLoginRefused);
+}
+
+TEST_F(DeviceCommandsTest, TheServerFailsThePushesItIsToldToAcrossRestarts) {
+    Do("until page LobbyPage");
+    EXPECT_FALSE(game->Run("server fail -1")["ok"]);
+    Do("server fail 2");
+    game->TakeEvents();
+    Do("level 4");
+    Do("frames 5");
+    std::vector<int> statuses;
+    for (const Json& event : TakeEvents("http"))
+        if (event["method"] == "POST" && event["path"] == "/sync") statuses.push_back(event["status"]);
+    EXPECT_EQ(statuses, std::vector<int>{500});
+    EXPECT_EQ(Server().Record()["me"]["level"], 1) << "a failed push changes nothing";
+    Do("restart");
+    EXPECT_EQ(Server().failedPushes, 1);
+    Do("server fail 0");
+    EXPECT_EQ(Server().failedPushes, 0);
+    Do("server fail");
+    EXPECT_EQ(Server().failedPushes, 1) << "one push, without a count";
+}
+
+TEST_F(DeviceCommandsTest, StateTellsWhatTheViewsOnScreenShowOnceTheirCountIsOver) {
+    Do("until page LobbyPage");
+    Do("restart");
+    Do("until widget LobbyWidget");
+    EXPECT_EQ(State()["shown"], (Json{{"jewels", 800}})) << "the lobby has no item bar";
+    Global::UserMgr().IncJewel(26);
+    EXPECT_EQ(State()["shown"]["jewels"], 826) << "counting, it tells where the count ends";
+    Do("start");
+    const Json shown = State()["shown"];
+    EXPECT_FALSE(shown.contains("jewels")) << "a level shows no jewel view";
+    const Json bar{{"201", 1}, {"202", 1}, {"203", 1}, {"204", 1}, {"205", 1}};
+    EXPECT_EQ(shown["items"], bar);
 }
 
 } // namespace
