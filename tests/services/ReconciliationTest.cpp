@@ -1,7 +1,9 @@
 // Which record holds after a login, and how a pull that the login leaves owed is asked again.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
@@ -25,6 +27,7 @@ public:
     using OnlineTest::ServerProgress;
 
     using OnlineTest::PlayAndPush;
+    using OnlineTest::Pushes;
 };
 
 struct LoginCase {
@@ -95,6 +98,65 @@ INSTANTIATE_TEST_SUITE_P(Sync, ALogin,
                                                    },
                                                    Texts{LoginRoute, PushRoute}, false}),
                          [](const testing::TestParamInfo<LoginCase>& info) { return info.param.name; });
+
+struct UnsoundRow {
+    const char* name;
+    const std::string* route;
+    /// The row that it brings, in place of the server's.
+    Json me;
+    Json userItems = Json::array();
+    /// The device has played offline since its last push, so that what follows the login is a push.
+    bool isPending = false;
+};
+
+class ARowThatIsNotTheAccounts : public ReconciliationTest, public testing::WithParamInterface<UnsoundRow> {};
+
+// A device that knows its account (42) meets a row of another account, or of none, with items: nothing of
+// it is taken, the device goes on pushing as 42, and the request is asked again as after a failure.
+TEST_P(ARowThatIsNotTheAccounts, IsNotTakenAndIsAskedAgain) {
+    RestartToLobby();
+    PlayAndPush();
+    if (GetParam().isPending) {
+        Do("net none");
+        PlayAndPush();
+    }
+    const Json played = Progress();
+    // A login's token is the one that the server takes, so that only the row is wrong.
+    Json reply = GetParam().route == &LoginRoute ? Json{{"token", server.token}, {"setting", Json::object()}}
+                                                 : Json{{"userItems", GetParam().userItems}};
+    reply["me"] = GetParam().me;
+    server.faults[*GetParam().route] = WireReply::Http(200, reply.dump());
+    RestartToLobby();
+
+    EXPECT_EQ(Progress(), played);
+    EXPECT_EQ(Account()["_userID"], 42);
+    server.faults.clear();
+    server.TakeRoutes();
+    game->Frames(11 * 60);
+    Drain();
+    const Texts routes = server.TakeRoutes();
+    EXPECT_NE(std::ranges::find(routes, *GetParam().route), routes.end()) << "asked again 10 s later";
+    for (const Json& push : Pushes()) EXPECT_EQ(push["userId"], 42) << push;
+    PlayAndPush();
+    EXPECT_EQ(Pushes().back()["userId"], 42);
+    EXPECT_EQ(Pushes().back()["me"]["id"], 42);
+    EXPECT_EQ(ServerProgress(), Progress());
+}
+
+/// A user row as the server writes it.
+Json Row(int id, int level, int jewels, const char* created, const char* updated) {
+    return {{"id", id},       {"level", level},     {"jewel", jewels},
+            {"sum_price", 0}, {"created", created}, {"updated", updated}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, ARowThatIsNotTheAccounts,
+                         testing::Values(UnsoundRow{"AtALoginThatMakesAnother", &LoginRoute,
+                                                    Row(43, 1, 800, "day 3", "day 3"), Json::array(), true},
+                                         UnsoundRow{"AtAPullOfAnother", &PullRoute,
+                                                    Row(43, 9, 4000, "day 1", "day 3"), OtherDevicesItems},
+                                         UnsoundRow{"AtAPullOfNoneWithItems", &PullRoute,
+                                                    Row(0, 9, 4000, "day 1", "day 3"), OtherDevicesItems}),
+                         [](const testing::TestParamInfo<UnsoundRow>& info) { return info.param.name; });
 
 TEST_F(ReconciliationTest, AnOwedPullBacksOffStartsOverWhenTheConnectionReturnsAndNeverHoldsUpAPush) {
     // The server in the game's own process, which can hold every answer past the time-out.

@@ -53,15 +53,20 @@ public:
         Restart();
         ServeAndWatch();
     }
-    /// Plays as a beginner would, and pushes it.
-    void PlayAsABeginner() { PlayAndPush(); }
+    /// Plays as a beginner would, and pushes it: among others it buys a booster that the account does not
+    /// list.
+    void PlayAsABeginner() {
+        Global::UserMgr().AddItem(101, 2, "buyBooster", "");
+        PlayAndPush();
+    }
 
-    /// The device holds the account: its level, its jewels and the counts of the items that it lists.
+    /// The device holds the account: its level, its jewels and the counts of the items that it lists, and
+    /// a new player's one of each item that it does not.
     bool HoldsTheAccount() {
         const Json held = Progress();
         bool same = held["level"] == account["level"] && held["jewels"] == account["jewels"];
-        for (const auto& [item, count] : account["items"].items())
-            same = same && held["items"][item] == count;
+        for (const auto& [item, count] : held["items"].items())
+            same = same && count == account["items"].value(item, Json(1));
         return same;
     }
 

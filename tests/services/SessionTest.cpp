@@ -5,7 +5,10 @@
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "framework/PlayerPlace.h"
 #include "framework/widget/WidgetManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
 #include "services/OnlineTest.h"
 #include "services/net/NetManager.h"
 
@@ -20,22 +23,24 @@ struct RefusalCase {
     int notices = 1;
 };
 
-class ARefusedToken : public OnlineTest, public testing::WithParamInterface<RefusalCase> {
+class RefusalTest : public OnlineTest {
 public:
-    ARefusedToken() { UseServer(); }
+    RefusalTest() { UseServer(); }
 
     // The cases' steps play the game as the test does.
     using GameTest::Do;
     using GameTest::game;
     using OnlineTest::AnswerNotice;
     using OnlineTest::Drain;
+    using OnlineTest::isServing;
     using OnlineTest::server;
     using OnlineTest::ShowsNotice;
 
-    /// Every frame the server serves, and each time the notice of a refusal opens it is counted.
+    /// Every frame the server serves while `isServing` is set, and each time the notice of a refusal opens
+    /// it is counted.
     void Watch() {
         game->afterFrame = [this] {
-            server.Serve();
+            if (isServing) server.Serve();
             const bool shows = ShowsNotice("string_auth_dec");
             if (shows && !wasShowing) ++notices;
             wasShowing = shows;
@@ -57,6 +62,8 @@ public:
     int notices = 0;
     bool wasShowing = false;
 };
+
+class ARefusedToken : public RefusalTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ARefusedToken, GivesOneNoticeAndOneTripToTheTitleAndIsNeverSentAgain) {
     RestartToLobby();
@@ -131,8 +138,67 @@ INSTANTIATE_TEST_SUITE_P(
                         test.game->Press("IngameWidget", "Quit");
                         test.game->Press("GiveupPopupWidget", "Quit");
                     },
+                    0},
+        // The login's answer is in by the frame in which the player comes free, here after the game was
+        // paused: it is read before the notice is decided, and so ends the refusal.
+        RefusalCase{"ThatALoginEndsInTheFrameItsNoticeWouldShow",
+                    [](ARefusedToken& test) {
+                        test.Do("start");
+                        test.Win();
+                        test.game->Frames(60);
+                        test.game->Press("IngameWidget", "Settings");
+                        test.game->Press("IngameWidget", "Quit");
+                        test.isServing = false;
+                        test.Reconnect();
+                        bool isAnswered = false;
+                        Platform::Runtime::Get<Platform::HttpClient>().Completed.Connect(
+                            test, [&](const Platform::HttpTransfer&) { isAnswered = true; });
+                        test.game->Press("GiveupPopupWidget", "Quit");
+                        test.game->Until(
+                            [] {
+                                return !PlayerPlace::IsBetweenPages() && !PlayerPlace::IsInLevel() &&
+                                       !PlayerPlace::IsGrantOpen();
+                            },
+                            "the lobby");
+                        test.server.Serve();
+                        test.Do("pause");
+                        test.game->Until([&] { return isAnswered; }, "the login's answer");
+                        Platform::Runtime::Get<Platform::HttpClient>().Completed.Disconnect(test);
+                        test.isServing = true;
+                        test.Do("resume");
+                        test.Drain();
+                        EXPECT_EQ(test.server.TakeRoutes(), (Texts{PushRoute, LoginRoute, PushRoute}));
+                    },
                     0}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A server that takes every login and refuses every pull: each refused token still shows its notice, but
+// the title goes on to the lobby with the local record, and the login is asked again 10 s later.
+TEST_F(RefusalTest, ThatEveryPullMeetsLetsThePlayerPlayOn) {
+    RestartToLobby();
+    server.Remember(9, 4000);
+    const Json played = Progress();
+    server.faults[PullRoute] = WireReply::Http(401, "{}");
+    server.TakeRoutes();
+    Restart();
+    Watch();
+    game->Until([&] { return ShowsNotice("string_auth_dec"); }, "the notice");
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PullRoute}));
+    AnswerNotice();
+    game->UntilPage("LobbyPage");
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Progress(), played);
+
+    server.faults.clear();
+    game->Frames(6 * 60);
+    EXPECT_EQ(server.TakeRoutes(), Texts{}) << "nothing before the wait is over";
+    game->Frames(6 * 60);
+    Drain();
+    EXPECT_EQ(server.TakeRoutes(), (Texts{LoginRoute, PullRoute}));
+    EXPECT_EQ(Progress()["level"], 9);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(game->Page(), "LobbyPage");
+}
 
 } // namespace
 } // namespace Tolva::Testing

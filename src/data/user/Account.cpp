@@ -31,12 +31,18 @@ StoredAccount NewAccount() {
     account.deviceID = device.deviceId;
     account.user.level = 1;
     account.user.jewel = StartingJewels;
-    for (const eItemsType item : HeldItems)
-        account.userItems.push_back({.item_id = static_cast<int>(item), .cnt = 1});
+    account.userItems = StartingItems();
     return account;
 }
 
 } // namespace
+
+std::vector<UserItemData> StartingItems() {
+    std::vector<UserItemData> items;
+    items.reserve(HeldItems.size());
+    for (const eItemsType item : HeldItems) items.push_back({.item_id = static_cast<int>(item), .cnt = 1});
+    return items;
+}
 
 int AddToCount(int count, int change) {
     const long long sum = static_cast<long long>(count) + change;

@@ -11,6 +11,9 @@ namespace Tolva {
 /// `count` plus `change`, held between 0 and the largest count that can be stored.
 int AddToCount(int count, int change);
 
+/// What a new player holds: one of each booster and in-level item.
+std::vector<UserItemData> StartingItems();
+
 /// The player's main record: identity, level, jewels, items and the changes that wait for upload.
 /// Only the user manager changes it. A change is written at the next save.
 class Account final : public User::UserRecord<StoredAccount>, public Tracked {

@@ -214,6 +214,10 @@ void UserManager::UpdateSyncUserContentsData(std::span<const UserItemData> userI
 void UserManager::TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems) {
     if (data.id == 0) return;
     RemoveSentLogs(LogsEnd());
+    // What was played here gives way whole: an item that the account does not list is held as a new
+    // player holds it.
+    const std::vector<UserItemData> starting = StartingItems();
+    _items.assign(starting.begin(), starting.end());
     UpdateSyncUserContentsData(userItems);
     UpdateSyncUserData(data);
 }

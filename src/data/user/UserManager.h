@@ -154,12 +154,13 @@ public:
     void UpdateSyncUserID(const UserData& data);
     /// Takes over the server's whole user row and saves; a row without an id is ignored.
     void UpdateSyncUserData(const UserData& data);
-    /// Merges the server's item rows into the list, and saves the account at once.
+    /// Merges the server's item rows into the list: each row that it lists replaces the device's, and the
+    /// others keep their counts. Saves the account at once.
     void UpdateSyncUserContentsData(std::span<const UserItemData> userItems);
     /// Takes the server's account whole, in place of what was played here: its user row and its items,
-    /// with both change logs emptied, since they tell of changes to a state that has given way. Saved at
-    /// once, so that the row and the items reach the disk in one commit. Nothing changes for a row
-    /// without an id.
+    /// each item that it does not list at a new player's count (`StartingItems`), with both change logs
+    /// emptied, since they tell of changes to a state that has given way. Saved at once, so that the row
+    /// and the items reach the disk in one commit. Nothing changes for a row without an id.
     void TakeServerAccount(const UserData& data, std::span<const UserItemData> userItems);
 
     // Copies of the working state into the account.

@@ -61,6 +61,13 @@ void NetManager::OnAppEnd() {
 
 void NetManager::OnUpdate(float dt) {
     Sync.OnUpdate(dt);
+    ServeQueue();
+    // Only once an answer that is in has been read: a login that succeeds in this frame ends a refusal
+    // with nothing left to tell.
+    Sync.OnAnswersRead();
+}
+
+void NetManager::ServeQueue() {
     if (_current) {
         if (!_transfer->IsDone()) return;
         const auto transfer = _transfer;

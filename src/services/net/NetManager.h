@@ -26,7 +26,8 @@ public:
 
     void OnAppStart(ManagerSettingBase* managerSetting) override;
     void OnAppEnd() override;
-    /// Ends the request in flight, or else starts the next one.
+    /// Gives the sync its frame, ends the request in flight or else starts the next one, and then lets the
+    /// sync decide what the answers read mean for the player.
     void OnUpdate(float dt) override;
 
     void Request(Net::NetRequester request, OnResponseDelegate response, OnNetResultDelegate result,
@@ -54,6 +55,8 @@ private:
         std::string Bearer;
     };
 
+    /// Ends the request in flight once it is done, or else starts the next one.
+    void ServeQueue();
     void StartRequest(ReqQueued request);
     /// `response` is null when the server did not answer.
     void EndRequest(const Platform::HttpResponse* response);

@@ -140,17 +140,25 @@ bool Read(const Incoming& json, std::optional<std::vector<UserItemData>>& rows) 
     return true;
 }
 
-std::optional<IResProtocol> ReadReplyTo(const LoginRequestProtocol&, const Incoming& json) {
+/// A request sent under an account is answered with that account's row, or with a row that names none
+/// (id 0). A row of another account would make the device play, push and log in as that one.
+bool IsOfTheAccount(const UserData& row, std::uint32_t sentUnder) {
+    return sentUnder == 0 || row.id == 0 || row.id == sentUnder;
+}
+
+std::optional<IResProtocol> ReadReplyTo(const LoginRequestProtocol& request, const Incoming& json) {
     LoginResponseProtocol reply;
     const bool isSound = Needed(json, "me", reply.me) && Needed(json, "token", reply.token) &&
-                         Optional(json, "setting", reply.setting);
+                         Optional(json, "setting", reply.setting) && IsOfTheAccount(reply.me, request.userId);
     if (!isSound || reply.token.empty() || !Platform::IsHeaderSafe(reply.token)) return std::nullopt;
     return reply;
 }
 
-std::optional<IResProtocol> ReadReplyTo(const SyncRequestProtocol&, const Incoming& json) {
+std::optional<IResProtocol> ReadReplyTo(const SyncRequestProtocol& request, const Incoming& json) {
     SyncResponseProtocol reply;
-    if (!Needed(json, "me", reply.me) || !Optional(json, "userItems", reply.userItems)) return std::nullopt;
+    const bool isSound = Needed(json, "me", reply.me) && Optional(json, "userItems", reply.userItems) &&
+                         IsOfTheAccount(reply.me, request.userId);
+    if (!isSound) return std::nullopt;
     return reply;
 }
 

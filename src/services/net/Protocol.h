@@ -69,7 +69,8 @@ using IResProtocol = std::variant<LoginResponseProtocol, SyncResponseProtocol, S
 std::string Serialize(const IReqProtocol& request);
 
 /// Reads `body` as the reply to `request`. None unless all of it is sound: a JSON object with every part
-/// that its handling needs, each of the right type and in range.
+/// that its handling needs, each of the right type and in range, and, for a request sent under an
+/// account (its `userId` as the client stamped it), no user row of another account.
 std::optional<IResProtocol> ParseReply(const IReqProtocol& request, std::string_view body);
 
 } // namespace Net

@@ -134,7 +134,9 @@ void Reconciliation::OnLoginAnswered(eStatusCode status) {
 }
 
 void Reconciliation::OnPullAnswered(eStatusCode status, ePulled pulled) {
-    if (status == eStatusCode::Success && pulled == ePulled::Taken) {
+    const bool isOver = pulled == ePulled::Taken || (pulled == ePulled::NoAccount && _owed == eOwed::Nothing);
+    if (status == eStatusCode::Success && isOver) {
+        // Nothing is left owed, though a row without an id brought nothing.
         _pullRetry.Reset();
     } else if (status == eStatusCode::Success && pulled == ePulled::HeldOff) {
         _pullRetry.AskSoon();
@@ -175,9 +177,10 @@ Reconciliation::ePulled Reconciliation::OnSyncResult(const SyncResponseProtocol&
     auto& user = Global::UserMgr();
     const std::span<const UserItemData> items =
         reply.userItems ? std::span<const UserItemData>(*reply.userItems) : std::span<const UserItemData>();
+    // A row without an id is no account to take, and its items are nobody's: neither is taken, what was
+    // owed stays owed, and the pull is asked again.
+    if (reply.me.id == 0) return ePulled::NoAccount;
     if (_owed == eOwed::Account) {
-        // A row without an id is no account to take; the pull is asked again.
-        if (reply.me.id == 0) return ePulled::NoAccount;
         _owed = eOwed::Nothing;
         _outbox.GiveWay();
         user.TakeServerAccount(reply.me, items);
@@ -187,7 +190,8 @@ Reconciliation::ePulled Reconciliation::OnSyncResult(const SyncResponseProtocol&
     _owed = eOwed::Nothing;
     // Something changed here while the pull was on its way; its push follows.
     if (_outbox.IsPending()) return ePulled::Taken;
-    // Both are saved at once, and so reach the disk in the commit of this frame.
+    // The row and the item rows that it lists are saved at once, and so reach the disk together in the
+    // commit of this frame. Items that the server does not list keep their counts here.
     user.UpdateSyncUserData(reply.me);
     if (reply.userItems) user.UpdateSyncUserContentsData(*reply.userItems);
     TellItemsChanged();

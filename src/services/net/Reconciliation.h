@@ -16,8 +16,11 @@ class Session;
 /// Decides, at each login, whether the local record or the server's holds, and brings the server's in.
 /// It alone decides whether the install knows its account on the server (`KnowsAccount`).
 ///
-/// Records are never merged, and a row is taken only with its items, from one pull, in one commit. So a
-/// login decides like this:
+/// A row is taken only with its items, from one pull, in one commit, or neither is. An account owed is
+/// taken whole, each item that it does not list at a new player's count; a record owed is merged, its row
+/// and each item that it lists replacing the device's, the others kept. Once the device holds its id, a
+/// row of another account, from a login or a pull, is unsound (`ParseReply`). So a login decides like
+/// this:
 ///
 /// |                                        | Nothing pending              | Changes pending              |
 /// |----------------------------------------|------------------------------|------------------------------|
@@ -52,7 +55,8 @@ public:
     /// `showLoading` shows the network-wait popup meanwhile, as the title does.
     void Login(OnNetResultDelegate result, bool showLoading);
     void Pull(OnNetResultDelegate result, bool showLoading = true);
-    /// The title's sync, after its login: a pull when something is owed or nothing waits, else a push.
+    /// The title's sync, after its login: a push when changes wait, unless the account is owed, whose pull
+    /// comes first and which they give way to; else a pull. An owed record gives way to the push.
     void SyncRecord(OnNetResultDelegate result);
     /// Follows a login made because the connection came back, or one asked again after a failure.
     void OnReconnectLogin(eStatusCode status);
@@ -61,12 +65,16 @@ public:
     /// The connection has come back while the title's road runs, which logs in itself; should that road
     /// be over without a token, the login is asked as soon as it may be.
     void LoginOnceTheTitleIsOver() { _loginRetry.AskSoon(); }
+    /// The token of a login that succeeded has been refused by the sync that followed it: the login is
+    /// asked again as after a failed one, with the back-off.
+    void LoginLater() { _loginRetry.Failed(); }
     /// Called every frame; `dt` in seconds.
     void OnUpdate(float dt);
 
-    /// The device holds the id of its account on the server, and owes the server nothing of it: what it
-    /// plays is the account's. Until then nothing is pushed, nothing is sold for money, and a purchase
-    /// that the store reports waits.
+    /// The device holds the id of its account on the server and does not wait to take that account whole:
+    /// what it plays is the account's. It holds while a record is owed, since that record is the same
+    /// account's and a push goes ahead of it. Until then nothing is pushed, nothing is sold for money, and
+    /// a purchase that the store reports waits.
     bool KnowsAccount() const;
 
 private:
@@ -81,7 +89,7 @@ private:
     enum class ePulled {
         Taken,
         HeldOff,   ///< A level plays: asked again once it is over.
-        NoAccount, ///< A row without an id: asked again as after a failure.
+        NoAccount, ///< A row without an id: nothing taken; asked again as after a failure, if owed.
     };
 
     void OnLoginAnswered(eStatusCode status);

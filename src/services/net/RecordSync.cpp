@@ -20,8 +20,11 @@ void RecordSync::OnUpdate(float dt) {
     // What the outbox built at the last commit leaves first, so that no pull asked in this frame goes
     // ahead of it.
     _outbox.OnUpdate();
-    _session.OnUpdate();
     _reconciliation.OnUpdate(dt);
+}
+
+void RecordSync::OnAnswersRead() {
+    _session.OnUpdate();
 }
 
 } // namespace Tolva::Net

@@ -48,11 +48,17 @@ void Session::SendToTitle() {
     OnUpdate();
 }
 
+void Session::GoOnOnceTold(Callback<> onward) {
+    _onward = std::move(onward);
+}
+
 void Session::OnUpdate() {
     if (_road == eRoad::Due && !IsPlayerBusy()) {
         ShowNotice();
     } else if (_road == eRoad::Shown && !IsDialogUp()) {
         LeaveForTitle();
+    } else if (_road == eRoad::None && _onward) {
+        _onward.CallOnce();
     }
 }
 
@@ -66,7 +72,12 @@ void Session::ShowNotice() {
 void Session::LeaveForTitle() {
     if (_road != eRoad::Shown) return;
     _road = eRoad::None;
-    Global::PageMgr().Transition(TolvaUtils::PAGE_TITLE_DEFAULT);
+    if (_onward) {
+        _onward.CallOnce();
+    } else {
+        _onward = {};
+        Global::PageMgr().Transition(TolvaUtils::PAGE_TITLE_DEFAULT);
+    }
 }
 
 } // namespace Tolva::Net

@@ -21,7 +21,8 @@ namespace Tolva::Net {
 /// meanwhile ends the refusal: the new token works, and nothing is left to tell.
 ///
 /// The road does not hang on the notice's button: should another dialog take the shared dialog's place,
-/// the trip to the title follows once that one closes.
+/// the trip to the title follows once that one closes. Only when the title's own sync is refused does the
+/// title's road go on instead, as after any failed sync (`GoOnOnceTold`).
 class Session : public Tracked {
 public:
     /// Where a refusal stands.
@@ -41,6 +42,10 @@ public:
     /// A login has found the account new while nothing waited to be pushed: the player is told, as after
     /// a refusal, and the title's road takes the server's record.
     void SendToTitle();
+    /// The title's own sync has been refused right after its login succeeded: a new trip to the title would
+    /// meet the same. The notice still shows, and once it is over `onward` is called in place of the trip,
+    /// or at the next update when nothing is left to tell. A dead `onward` leaves the trip as it was.
+    void GoOnOnceTold(Callback<> onward);
     /// Called every frame.
     void OnUpdate();
     eRoad Road() const { return _road; }
@@ -51,6 +56,8 @@ private:
     void LeaveForTitle();
 
     eRoad _road = eRoad::None;
+    /// What follows the notice in place of the trip to the title; empty for the trip.
+    Callback<> _onward;
 };
 
 } // namespace Tolva::Net

@@ -57,10 +57,16 @@ void TitleWidget::ShowUpdateDialog(bool isRequired) {
 }
 
 void TitleWidget::RequestSync() {
-    // A push that waits for a full disk answers at once, so the road goes on as after a failed one. After
-    // a refusal the notice leads to the title again.
+    // A push that waits for a full disk answers at once, so the road goes on as after a failed one. A
+    // refusal, though the login has just succeeded, would meet the same at the title again: the road goes
+    // on once its notice is over.
     Global::NetMgr().Sync.SyncRecord({_road, [this](eStatusCode status) {
-                                          if (status != eStatusCode::Fail_401) OnCallbackSyncResult();
+                                          if (status != eStatusCode::Fail_401) {
+                                              OnCallbackSyncResult();
+                                          } else {
+                                              Global::NetMgr().Sync.OnTitleSyncRefused(
+                                                  {_road, [this] { OnCallbackSyncResult(); }});
+                                          }
                                       }});
 }
 
