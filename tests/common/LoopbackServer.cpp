@@ -19,6 +19,13 @@ struct LoopbackServer::Connection {
 
     /// Sends what the socket will take. False once the connection has served its purpose.
     bool Write() {
+        if (std::chrono::steady_clock::now() < readAt + reply->delay) return true;
+        if (reply->isReset) {
+            // A linger of zero makes the close a reset.
+            const linger abort{1, 0};
+            setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            return false;
+        }
         while (sent < reply->bytes.size()) {
             const ssize_t count = send(socket, &reply->bytes[sent], reply->bytes.size() - sent, MSG_NOSIGNAL);
             if (count < 0) return errno == EAGAIN;
@@ -30,6 +37,7 @@ struct LoopbackServer::Connection {
     int socket;
     std::string received;
     std::optional<WireReply> reply;
+    std::chrono::steady_clock::time_point readAt;
     size_t sent = 0;
 };
 
@@ -90,6 +98,7 @@ void LoopbackServer::Read(Connection& connection) {
         return;
     }
     requests.push_back(request);
+    connection.readAt = std::chrono::steady_clock::now();
     connection.reply = answer(request);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,9 +25,19 @@ struct WireReply {
     static WireReply Drop() { return {}; }
     /// Keeps the connection open and never answers.
     static WireReply Silence() { return {.keepOpen = true}; }
+    /// Ends the connection with a reset, as a server or a middlebox that gives up on it.
+    static WireReply Reset() { return {.isReset = true}; }
+    /// The same reply, sent only once `delay` has passed since the request was read.
+    WireReply After(std::chrono::milliseconds delay) const {
+        WireReply late = *this;
+        late.delay = delay;
+        return late;
+    }
 
     std::string bytes = {};
     bool keepOpen = false;
+    bool isReset = false;
+    std::chrono::milliseconds delay{};
 };
 
 /// A real HTTP server on 127.0.0.1 that shows requests byte for byte and can answer with any bytes at all.

@@ -59,6 +59,11 @@ std::string TestGameServer::BearerOf(const WireRequest& request) {
 WireReply TestGameServer::Answer(const WireRequest& request) {
     const std::string route = request.Route();
     if (faults.contains(route)) return faults.at(route);
+    if (const auto fault = _failNext.find(route); fault != _failNext.end()) {
+        const WireReply reply = fault->second.first;
+        if (--fault->second.second <= 0) _failNext.erase(fault);
+        return reply;
+    }
     if (route == LoginRoute) {
         token = ++_logins == 1 ? "t0ken" : "t0ken" + std::to_string(_logins);
         return WireReply::Http(200, Json{{"me", me}, {"token", token}, {"setting", setting}}.dump());

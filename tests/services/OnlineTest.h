@@ -40,10 +40,16 @@ public:
     std::vector<std::pair<std::string, int>> answered;
     /// Routes that get this reply and have no effect.
     std::map<std::string, WireReply> faults;
+    /// Gives the next `times` requests of the route that reply, with no effect; the route works after them.
+    void FailNext(const std::string& route, const WireReply& reply, int times = 1) {
+        _failNext[route] = {reply, times};
+    }
 
 private:
     WireReply Answer(const WireRequest& request);
 
+    /// The faults of `FailNext`, with how many requests are still to get them.
+    std::map<std::string, std::pair<WireReply, int>> _failNext;
     size_t _routesTaken = 0;
     int _logins = 0;
 };

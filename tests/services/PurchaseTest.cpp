@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
 #include "framework/widget/WidgetManager.h"
+#include "platform/standin/StandInServer.h"
 #include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"
 #include "services/net/NetManager.h"
@@ -151,7 +154,7 @@ TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
     EXPECT_EQ(ServerProgress()["jewels"], 1650);
 }
 
-TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
+TEST_F(PurchaseTest, ThePurchaseIsPushedOnceItsGoodsAreOnDiskAndFinishedOnceTheServerHoldsThem) {
     RestartToLobby();
     server.TakeRoutes();
     FailSaves();
@@ -164,12 +167,17 @@ TEST_F(PurchaseTest, ThePurchaseIsConfirmedAndPushedOnlyOnceItsGoodsAreOnDisk) {
     EXPECT_EQ(ServerProgress()["jewels"], 800);
 
     FreeSaves();
-    game->Frames();
-    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+    isServing = false;
+    ServeOnlyWhenAsked();
+    game->Frames(10);
+    EXPECT_EQ(TakeStoreActions(), Texts{}) << "the push waits for its answer";
+    isServing = true;
     Drain();
+    game->Frames();
     EXPECT_EQ(server.TakeRoutes(), Texts{PushRoute});
     EXPECT_EQ(ServerProgress()["jewels"], 1000);
     EXPECT_EQ(Progress()["jewels"], 1000);
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
 }
 
 TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
@@ -187,7 +195,8 @@ TEST_F(PurchaseTest, TwoGrantsThatTheStoreHasYetToConfirmAreEachGrantedOnce) {
     // Both reach the disk, and the store hears of neither, as after a kill at that moment.
     create_directory(storeObstacle);
     FreeSaves();
-    game->Frames(2);
+    Drain();
+    game->Frames();
     EXPECT_EQ(TakeStoreActions(), (Texts{"finished", "finished"}));
     Quit();
     EXPECT_GE(TakeErrors("cannot save"), 2);
@@ -273,6 +282,140 @@ TEST_F(PurchaseTest, ATransactionStoredByAnEarlierVersionIsStillKnown) {
     RestartToLobby();
     EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
     EXPECT_EQ(Progress()["jewels"], 800);
+}
+
+/// A player of the in-process stand-ins wins level 1 and buys the starter pack, which brings 826 jewels to
+/// 1,226, and the server is yet to hold the pack.
+class APackTheServerIsYetToHold : public OnlineTest {
+public:
+    using GameTest::Do;
+
+    /// Stops at the store's confirmation.
+    void WinAndOpenThePack() {
+        Do("until page LobbyPage");
+        Do("start");
+        Do("play");
+        Do("until widget GameClearPopupWidget");
+        Do("press GameClearPopupWidget Continue");
+        Do("press GameStartPopupWidget Close");
+        Do("press LobbyWidget Jewels/Add");
+        Do("press CoinShopPopupWidget Package/Buy");
+    }
+
+    /// The jewels of the server's record.
+    static int ServerJewels() {
+        auto& server = dynamic_cast<Platform::StandInServer&>(Platform::Runtime::Get<Platform::HttpClient>());
+        return server.Record()["me"]["jewel"];
+    }
+    int Jewels() { return State()["jewels"]; }
+
+    /// Every frame: each time the store finishes a purchase, the jewels that the server holds then.
+    void Watch() {
+        game->afterFrame = [this] {
+            for (const Json& event : TakeEvents("store")) {
+                if (event["action"] == "finished") heldAtFinish.push_back(ServerJewels());
+            }
+        };
+    }
+    /// How many purchases the store has finished since the last call, each once the server held the pack.
+    size_t TakeFinished() {
+        for (const int held : heldAtFinish) EXPECT_GE(held, Packed) << "finished before the server held it";
+        return std::exchange(heldAtFinish, {}).size();
+    }
+
+    static constexpr int Packed = 1226;
+    std::vector<int> heldAtFinish;
+};
+
+struct PackCase {
+    const char* name;
+    /// What keeps the purchase's push from the server: before the store's Buy, and right after it; and what
+    /// ends it once the game is reinstalled.
+    const char* before;
+    const char* after;
+    const char* mended;
+};
+
+class APackBoughtBeforeAReinstall : public APackTheServerIsYetToHold,
+                                    public testing::WithParamInterface<PackCase> {};
+
+TEST_P(APackBoughtBeforeAReinstall, ReachesTheAccountOnceItIsKnown) {
+    WinAndOpenThePack();
+    Watch();
+    if (*GetParam().before) Do(GetParam().before);
+    Do("press StorePurchase Sheet/Buy");
+    if (*GetParam().after) Do(GetParam().after);
+    Do("frames 60");
+    EXPECT_EQ(Jewels(), Packed);
+    EXPECT_EQ(TakeFinished(), 0U) << "the server does not hold the pack";
+
+    Do("reinstall");
+    Watch();
+    Do(GetParam().mended);
+    Do("frames 7200");
+    EXPECT_EQ(Jewels(), Packed);
+    EXPECT_EQ(ServerJewels(), Packed);
+    EXPECT_EQ(TakeFinished(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, APackBoughtBeforeAReinstall,
+                         testing::Values(PackCase{"WhosePushIsRefused", "server expire", "", "frames 1"},
+                                         PackCase{"BoughtAsTheNetworkGoes", "frames 1", "net none",
+                                                  "net lan"},
+                                         PackCase{"WhosePushFails", "server fail 1000", "", "server fail 0"}),
+                         [](const testing::TestParamInfo<PackCase>& info) { return info.param.name; });
+
+TEST_F(APackTheServerIsYetToHold, IsNeitherGrantedAgainNorFinishedAtARestartUntilAPushCarriesIt) {
+    WinAndOpenThePack();
+    // The purchase's push fails, and so does the title's after the restart.
+    Watch();
+    Do("server fail 2");
+    Do("press StorePurchase Sheet/Buy");
+    Do("frames 60");
+    ASSERT_EQ(Jewels(), Packed);
+    EXPECT_EQ(TakeFinished(), 0U);
+
+    Do("restart");
+    Watch();
+    Do("until page LobbyPage");
+    Do("frames 60");
+    EXPECT_EQ(Jewels(), Packed) << "granted once";
+    EXPECT_EQ(TakeFinished(), 0U);
+    EXPECT_LT(ServerJewels(), Packed);
+
+    // The push asked again carries it.
+    Do("frames 900");
+    EXPECT_EQ(ServerJewels(), Packed);
+    EXPECT_EQ(TakeFinished(), 1U);
+    EXPECT_EQ(Jewels(), Packed);
+
+    Do("restart");
+    Watch();
+    Do("until page LobbyPage");
+    Do("frames 60");
+    EXPECT_EQ(TakeFinished(), 0U);
+    EXPECT_EQ(Jewels(), Packed);
+}
+
+TEST_F(APackTheServerIsYetToHold, IsGrantedTwiceWhenTheServerTookItsPushButTheAnswerWasLost) {
+    WinAndOpenThePack();
+    Watch();
+    // Carried out at once, answered only after the time-out.
+    Do("server hold 400");
+    Do("press StorePurchase Sheet/Buy");
+    Do("frames 330");
+    ASSERT_EQ(ServerJewels(), Packed);
+    EXPECT_EQ(TakeFinished(), 0U) << "no answer came";
+
+    // Reinstalled before the push is asked again: the store reports the purchase to the new device, which
+    // cannot tell that the account holds it, and grants it on the account. The player gains a pack.
+    Do("reinstall");
+    Watch();
+    Do("server hold 0");
+    Do("frames 7200");
+    EXPECT_EQ(Jewels(), Packed + 400);
+    EXPECT_EQ(ServerJewels(), Packed + 400);
+    EXPECT_EQ(TakeFinished(), 1U);
 }
 
 } // namespace

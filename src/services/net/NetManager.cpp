@@ -1,6 +1,7 @@
 #include "services/net/NetManager.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
@@ -10,12 +11,14 @@
 namespace Tolva::Manager {
 namespace {
 
-/// Stamps the request with the player and the version and hands it to the HTTP client, with `bearer` as
-/// its login token unless that is null. Null when it could not be built.
+/// Stamps the request with the version, and a login or a pull with the player, and hands it to the HTTP
+/// client, with `bearer` as its login token unless that is null. A push keeps the id that it was built
+/// with, the one that its body names. Null when it could not be built.
 std::shared_ptr<const Platform::HttpTransfer> Send(Net::NetRequester& request, const std::string* bearer) {
     try {
         const auto stamp = [](auto& record) {
-            record.userId = Global::UserMgr().TryGetUserID().value_or(0);
+            if constexpr (!std::is_same_v<std::decay_t<decltype(record)>, SyncPostRequestProtocol>)
+                record.userId = Global::UserMgr().TryGetUserID().value_or(0);
             record.appVersion = Global::GetFullVersion();
         };
         std::visit(stamp, request.ReqProtocol);

@@ -6,9 +6,11 @@
 
 #include "data/user/UserManager.h"
 #include "framework/Global.h"
+#include "framework/PlayerPlace.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/Preferences.h"
 #include "services/net/ServerCall.h"
+#include "services/net/Session.h"
 
 namespace Tolva::Net {
 namespace {
@@ -45,13 +47,44 @@ bool Outbox::IsPending() const {
     return Global::UserMgr().NeedSyncPost();
 }
 
-void Outbox::OnUpdate() {
+void Outbox::OnUpdate(float dt) {
     for (const OnNetResultDelegate& each : std::exchange(_notSent, {})) each(eStatusCode::LostConnect);
     if (_built) std::exchange(_built, nullptr)(std::exchange(_builtResults, {}));
+
+    if (!_retry.IsDue(dt)) return;
+    // A push on its way, or one that waits for a commit, tells the state of now: its own end decides.
+    if (!IsPending() || _isPushDue || _onTheirWay > 0) {
+        _retry.Cancel();
+        return;
+    }
+    // Otherwise it waits, due, until it may leave: the token that a refusal took comes back with the next
+    // login, which pushes itself, and an owed account leaves nothing to push until it is taken.
+    if (!Global::IsConnected() || !_session.HasToken() || !_mayPush() || !PlayerPlace::IsPastTitle()) return;
+    _retry.Cancel();
+    Push({});
+}
+
+void Outbox::OnConnectionReturned() {
+    _retry.StartOver();
+}
+
+void Outbox::OnPushEnded(eStatusCode status) {
+    --_onTheirWay;
+    if (status == eStatusCode::Success) {
+        _retry.Reset();
+    } else if (status == eStatusCode::Fail_401) {
+        // The refusal has its own road: the login that ends it pushes what waits.
+        _retry.Cancel();
+    } else if (status != eStatusCode::LostConnect && Global::IsConnected()) {
+        // No answer, a time-out, a broken transfer, an unsound 200 or any other status. Nothing was sent
+        // for `LostConnect`, and a connection that is gone pushes when it returns.
+        _retry.Failed();
+    }
 }
 
 void Outbox::GiveWay() {
     ++_era;
+    _retry.Cancel();
     Global::UserMgr().InitializeNeedSyncPost();
     _isPushDue = false;
     _built = nullptr;
@@ -78,35 +111,46 @@ void Outbox::OnCommitted(bool isOnDisk) {
 
 void Outbox::Build() {
     _isPushDue = false;
+    ++_builtCount;
     const auto& user = Global::UserMgr();
     SyncPostRequestProtocol push;
     push.me = user.MakeUserData();
+    // The account that the push names is the one that it is sent under: the id on disk now.
+    push.userId = push.me.id;
     push.userItems.assign(user.Items().begin(), user.Items().end());
     push.jewelLogs = user.JewelLogDatas;
     push.itemLogs = user.ItemLogDatas;
     // A push built before and not yet sent showed an older state, which this one carries too.
     MoveAll(_dueResults, _builtResults);
-    const auto apply = [this, number = _pushCount, sent = user.LogsEnd()](const IResProtocol&) {
-        OnAnswered(number, sent);
-    };
-    const auto mayStart = [this, era = _era] { return era == _era && _mayPush(); };
+    const auto apply = [this, number = _pushCount, built = _builtCount,
+                        sent = user.LogsEnd()](const IResProtocol&) { OnAnswered(number, built, sent); };
+    const auto mayStart = [this, era = _era, id = push.me.id] { return MayStart(era, id); };
     _built = [this, push = std::move(push), apply, mayStart](std::vector<OnNetResultDelegate> results) {
         // Each caller's callback keeps its own owner, and one whose owner is gone is skipped.
-        OnNetResultDelegate result = results.size() == 1 ? std::move(results.front()) : nullptr;
-        if (results.size() > 1) {
-            result = {*this, [results = std::move(results)](eStatusCode status) {
-                          for (const OnNetResultDelegate& each : results) each(status);
-                      }};
-        }
-        CallServer(_client, _session, {push, Platform::HttpMethod::Post}, false, std::move(result), apply,
-                   mayStart);
+        const OnNetResultDelegate result{*this, [this, results = std::move(results)](eStatusCode status) {
+                                             OnPushEnded(status);
+                                             for (const OnNetResultDelegate& each : results) each(status);
+                                         }};
+        ++_onTheirWay;
+        CallServer(_client, _session, {push, Platform::HttpMethod::Post}, false, result, apply, mayStart);
     };
 }
 
-void Outbox::OnAnswered(int pushNumber, Manager::LogMarks sent) const {
+bool Outbox::MayStart(int era, std::uint32_t id) {
+    if (era != _era || !_mayPush()) return false;
+    if (id != 0 && Global::UserMgr().TryGetUserID() == id) return true;
+    // Built before the install's id reached the disk, or under another: the next commit that succeeds
+    // builds it afresh, from a disk that holds the id of now.
+    _isPushDue = true;
+    Preferences().Save();
+    return false;
+}
+
+void Outbox::OnAnswered(int pushNumber, int built, Manager::LogMarks sent) {
     auto& user = Global::UserMgr();
     if (pushNumber == _pushCount) user.InitializeNeedSyncPost();
     user.RemoveSentLogs(sent);
+    _newestHeld = std::max(_newestHeld, built);
 }
 
 } // namespace Tolva::Net

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "framework/NetResult.h"
 #include "framework/Prelude.h"
+#include "services/net/Backoff.h"
 
 namespace Tolva::Manager {
 struct LogMarks;
@@ -18,9 +20,10 @@ class Session;
 /// The pushes of the local state to the server, each waiting for the commit that holds its state.
 ///
 /// `UserManager::NeedSyncPost` is the outbox's saved mark: "the server has not acknowledged this state".
-/// The outbox alone writes it: asking for a push sets it, online or not, and only a 200 for the newest
-/// push clears it, or the local record giving way to the server's account. Every change of jewels, items
-/// or the level asks for a push, so a change made offline leaves the mark set across a restart.
+/// The outbox alone writes it: asking for a push sets it, online or not, and two things clear it: a 200
+/// for the newest push, and the local record giving way to the server's account (`GiveWay`). Every change
+/// of jewels, items or the level asks for a push, so a change made offline leaves the mark set across a
+/// restart.
 ///
 /// A push tells the server only what the disk holds. It leaves once a commit of the preference store has
 /// succeeded: with saves working, the commit at the end of the frame in which it was asked for. While the
@@ -32,6 +35,23 @@ class Session;
 /// Each caller hears exactly once. One whose push a failed commit holds back hears `LostConnect` at the
 /// next update, as after a push asked for offline, so that no screen waits for a full disk to be freed;
 /// the push itself still leaves later.
+///
+/// A push names one account: its `userId` is the id of its body, the one on disk when it was built. It
+/// leaves only if that id is not 0 and is still the install's as its turn comes; else its callers hear
+/// `LostConnect`, and the next commit that succeeds builds it afresh. So a push built while the login that
+/// makes the account is on its way, or sent after that login while the saves fail, never tells the server
+/// of an id that the disk does not hold.
+///
+/// A push that fails while the network is up (no answer, a time-out, a broken or refused connection, an
+/// unsound 200, any status but 200 and 401) is asked again, in a level too, with the back-off of the login
+/// and the pull: 10 s after the first failure in a row, the wait doubling up to three minutes. What is
+/// asked again is a new push of the state of that moment. A success resets the wait, and the connection's
+/// return starts it over. A 401 is not asked again: the refusal's road leads to a login, which pushes what
+/// waits. Nor is a push that could not start (`LostConnect`): offline, without a token, or while the local
+/// record may not reach the server.
+///
+/// Pushes are numbered as they are built, from 1 in each run. A change made now is carried by every push
+/// built after `BuiltCount`; once `NewestHeld` reaches past that, the server holds it.
 class Outbox : public Tracked {
 public:
     /// `mayPush` tells whether the local record may reach the server at the moment a push starts.
@@ -53,10 +73,19 @@ public:
     /// succeed, as the last one did. A push that waits for failing saves leaves the outbox idle, since
     /// nobody can tell when the disk is freed.
     bool IsIdle() const { return !_built && (!_isPushDue || _isDiskFailing); }
-    /// Called every frame, before the client serves its queue. Hands the push built at the last commit to
-    /// the client, which sends it when its turn comes, if the local record may be pushed then and has not
-    /// given way since the push was built; else its callers hear `LostConnect`.
-    void OnUpdate();
+    /// Called every frame, before the client serves its queue; `dt` in seconds. Hands the push built at the
+    /// last commit to the client, which sends it when its turn comes, if the local record may be pushed
+    /// then, has not given way since the push was built, and the id it names is still the install's; else
+    /// its callers hear `LostConnect`. Then asks again for a push that failed, once its wait is over.
+    void OnUpdate(float dt);
+    /// The connection has come back: a push that waits to be asked again is asked at once, and the wait
+    /// starts over.
+    void OnConnectionReturned();
+    /// How many pushes have been built in this run.
+    int BuiltCount() const { return _builtCount; }
+    /// The number of the newest push of this run that the server has answered with a sound 200, 0 for
+    /// none: the server holds the state that it carried, and every change made before it was built.
+    int NewestHeld() const { return _newestHeld; }
     /// The local state has given way to the server's record, which the device has taken whole: nothing is
     /// pending, and every push built before now is dropped, its callers hearing `LostConnect`, even one
     /// that waits in the client's queue.
@@ -67,8 +96,13 @@ private:
     /// Builds the push from the state of now, which is on disk, to be sent at the next update. It answers
     /// for every push asked for so far.
     void Build();
-    /// `sent` is where the logs ended when the push was built: the server now has what lies before it.
-    void OnAnswered(int pushNumber, Manager::LogMarks sent) const;
+    /// Asked as the push built in `era` whose body names `id` comes to its turn.
+    bool MayStart(int era, std::uint32_t id);
+    /// `built` is the push's number among those built; `sent` is where the logs ended when it was built:
+    /// the server now has what lies before it.
+    void OnAnswered(int pushNumber, int built, Manager::LogMarks sent);
+    /// Every push handed to the client ends here, before its callers hear it.
+    void OnPushEnded(eStatusCode status);
 
     ServerClient& _client;
     Session& _session;
@@ -76,6 +110,10 @@ private:
     /// Counts the times that the local state has given way; a push built before the last is void.
     int _era = 0;
     int _pushCount = 0;                           ///< The pushes asked for so far, sent or not.
+    int _builtCount = 0;                          ///< The pushes built so far.
+    int _newestHeld = 0;                          ///< See `NewestHeld`.
+    int _onTheirWay = 0;                          ///< Handed to the client and not yet ended.
+    Backoff _retry;                               ///< A push that failed, to be asked again.
     bool _isPushDue = false;                      ///< A push has been asked for since the last one was built.
     bool _isDiskFailing = false;                  ///< The last commit failed.
     std::vector<OnNetResultDelegate> _dueResults; ///< The callers of the pushes due, in order.

@@ -11,7 +11,8 @@
 #include "services/settings/VersionInfoData.h"
 
 /// The messages exchanged with the game server. Field names are their JSON keys, sent in this order.
-/// `userId` and `appVersion` are filled by the client as a request starts.
+/// `appVersion` is filled by the client as a request starts, and so is `userId` but for the push's, which
+/// the outbox sets as it builds the push: the id that its body names.
 namespace Tolva {
 
 struct LoginRequestProtocol {

@@ -7,6 +7,7 @@ namespace Tolva::Net {
 
 void RecordSync::OnConnectionReturned() {
     _reconciliation.OnConnectionReturned();
+    _outbox.OnConnectionReturned();
     if (PlayerPlace::IsAtTitle()) {
         if (!_session.HasToken()) _reconciliation.LoginOnceTheTitleIsOver();
     } else if (!_session.HasToken()) {
@@ -19,7 +20,7 @@ void RecordSync::OnConnectionReturned() {
 void RecordSync::OnUpdate(float dt) {
     // What the outbox built at the last commit leaves first, so that no pull asked in this frame goes
     // ahead of it.
-    _outbox.OnUpdate();
+    _outbox.OnUpdate(dt);
     _reconciliation.OnUpdate(dt);
 }
 

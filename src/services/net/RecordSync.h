@@ -66,6 +66,12 @@ public:
     bool KnowsAccount() const { return _reconciliation.KnowsAccount(); }
     /// No push is about to leave (`Outbox::IsIdle`).
     bool IsOutboxIdle() const { return _outbox.IsIdle(); }
+    /// Whether the server has yet to acknowledge the local state (`Outbox::IsPending`).
+    bool IsPushPending() const { return _outbox.IsPending(); }
+    /// The pushes built in this run, and the newest that the server holds (`Outbox::BuiltCount`,
+    /// `Outbox::NewestHeld`): the store asks them before it finishes a purchase.
+    int BuiltPushes() const { return _outbox.BuiltCount(); }
+    int NewestHeldPush() const { return _outbox.NewestHeld(); }
 
 private:
     Session _session;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "data/tables/GameDataManager.h"
 #include "data/user/UserManager.h"
@@ -71,11 +72,12 @@ void IAPManager::OnAppEnd() {
 }
 
 void IAPManager::OnUpdate(float /*dt*/) {
-    ConfirmSavedGrants();
+    KeepSavedGrants();
+    FinishHeldGrants();
     // A grant made before the title's sync is over could be overwritten by the record that it pulls, and
     // one made before the install knows its account (started offline, its login failed, or the account
     // is owed) would give way to that account. The store reports it again at every start meanwhile.
-    if (_ungranted.empty() || !_unconfirmed.empty() || !PlayerPlace::IsPastTitle() ||
+    if (_ungranted.empty() || !_unsaved.empty() || !PlayerPlace::IsPastTitle() ||
         !Global::NetMgr().Sync.KnowsAccount())
         return;
 
@@ -144,7 +146,16 @@ void IAPManager::OnInitializeFailed(Platform::InitializationFailureReason reason
 
 Platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
     if (IsKnown(purchase)) return Platform::PurchaseProcessingResult::Pending;
-    if (IsGranted(purchase)) return Platform::PurchaseProcessingResult::Complete;
+    if (IsGranted(purchase)) {
+        // Granted in an earlier run: its goods reached the disk in the commit that stored its id, and with
+        // them the mark of their push. Only a 200 for a push asked for since clears the mark, or an account
+        // taken whole, which an install that holds its id never takes. So a clear mark means that the server
+        // holds a state with the goods. While it is set, every push of this run is built from a disk that
+        // holds them, so the first that the server takes carries them.
+        if (!Global::NetMgr().Sync.IsPushPending()) return Platform::PurchaseProcessingResult::Complete;
+        _unheld.push_back({purchase, 0});
+        return Platform::PurchaseProcessingResult::Pending;
+    }
 
     if (_purchaseInProgress && _purchaseInProgress->productId == purchase.product.id) {
         Grant(purchase, EndBuy().onSuccess);
@@ -188,25 +199,43 @@ IAPManager::RunningBuy IAPManager::EndBuy() {
 
 bool IAPManager::IsKnown(const Purchase& purchase) const {
     const auto isSame = [&](const Purchase& other) { return other.transactionId == purchase.transactionId; };
-    return std::ranges::any_of(_ungranted, isSame) || std::ranges::any_of(_unconfirmed, isSame);
+    return std::ranges::any_of(_ungranted, isSame) ||
+           std::ranges::any_of(_unsaved, isSame, &Granted::purchase) ||
+           std::ranges::any_of(_unheld, isSame, &Granted::purchase);
 }
 
 void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
     _purchaseArgs = purchase;
+    auto& sync = Global::NetMgr().Sync;
+    const int builtBefore = sync.BuiltPushes();
     grant(purchase);
+    // The push that brings the goods to the server, whether or not the grant asked for one: one asked in
+    // the same frame leaves with it.
+    Global::RequestSyncPost({});
     std::vector<std::string> granted = StoredGrants();
     granted.push_back(purchase.transactionId);
     if (granted.size() > KeptGrants)
         granted.erase(granted.begin(), granted.end() - static_cast<std::ptrdiff_t>(KeptGrants));
     StoreGrants(granted);
-    _unconfirmed.push_back(purchase);
-    ConfirmSavedGrants();
+    _unsaved.push_back({purchase, builtBefore});
+    KeepSavedGrants();
 }
 
-void IAPManager::ConfirmSavedGrants() {
-    if (_unconfirmed.empty() || !Preferences().Commit()) return;
-    // The grant's push, like every push, leaves only now that the goods and their transaction are on disk.
-    for (const Purchase& purchase : std::exchange(_unconfirmed, {})) _store->ConfirmPendingPurchase(purchase);
+void IAPManager::KeepSavedGrants() {
+    // The grant's push, like every push, leaves only once the goods and their transaction are on disk.
+    if (_unsaved.empty() || !Preferences().Commit()) return;
+    std::ranges::move(std::exchange(_unsaved, {}), std::back_inserter(_unheld));
+}
+
+void IAPManager::FinishHeldGrants() {
+    const int held = Global::NetMgr().Sync.NewestHeldPush();
+    std::vector<Purchase> finished;
+    std::erase_if(_unheld, [&](const Granted& granted) {
+        if (granted.builtBefore >= held) return false;
+        finished.push_back(granted.purchase);
+        return true;
+    });
+    for (const Purchase& purchase : finished) _store->ConfirmPendingPurchase(purchase);
 }
 
 } // namespace Tolva::Manager
