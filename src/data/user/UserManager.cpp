@@ -215,9 +215,9 @@ void UserManager::TakeServerAccount(const UserData& data, std::span<const UserIt
     if (data.id == 0) return;
     RemoveSentLogs(LogsEnd());
     // What was played here gives way whole: an item that the account does not list is held as a new
-    // player holds it.
-    const std::vector<UserItemData> starting = StartingItems();
-    _items.assign(starting.begin(), starting.end());
+    // player holds it. The rows are rewritten in place, as they keep their addresses for the run.
+    for (UserItemData& row : _items) row.cnt = 0;
+    for (const UserItemData& row : StartingItems()) FindOrAddItem(row.item_id).cnt = row.cnt;
     UpdateSyncUserContentsData(userItems);
     UpdateSyncUserData(data);
 }
