@@ -142,6 +142,35 @@ TEST_F(PurchaseTest, ALeftOverPurchaseIsGrantedOnTopOfThePulledRecordAndOnlyOnce
     EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
 }
 
+// A purchase paid on a device that never reached the server is reported as the game starts offline, and
+// the connection returns in a level, whose login makes the account: its goods wait until the level is over,
+// as a pulled record does, so that the item bar and the boosters never change under the player.
+TEST_F(PurchaseTest, ALeftOverPurchaseChangesNoLevelAsItPlays) {
+    LeaveUnfinished("first", "tolva.pack.starter");
+    options.game.offline = true;
+    Restart();
+    game->UntilPage("LobbyPage");
+    Do("start");
+    const Json before = State();
+    Do("net lan");
+    game->Frames(20 * 60);
+    const Json playing = State();
+    EXPECT_EQ(playing["items"], before["items"]);
+    EXPECT_EQ(playing["jewels"], before["jewels"]);
+    for (const auto& [item, shown] : playing["shown"]["items"].items())
+        EXPECT_EQ(shown, playing["items"][item]);
+    EXPECT_EQ(TakeStoreActions(), Texts{});
+
+    game->Press("IngameWidget", "Settings");
+    game->Press("IngameWidget", "Quit");
+    game->Press("GiveupPopupWidget", "Quit");
+    game->UntilPage("LobbyPage");
+    game->Until([&] { return State()["jewels"] == before["jewels"].get<int>() + 400; },
+                "the pack after the level");
+    Drain();
+    EXPECT_EQ(TakeStoreActions(), Texts{"finished"});
+}
+
 TEST_F(PurchaseTest, AnotherProductReportedDuringABuyGetsItsOwnGoods) {
     RestartToLobby();
     Request(SmallOffer);

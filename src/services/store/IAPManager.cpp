@@ -51,6 +51,11 @@ bool IsGranted(const Purchase& purchase) {
     return std::ranges::find(granted, purchase.transactionId) != granted.end();
 }
 
+/// A level plays or is about to, or a page is on its way, which may bring one.
+bool IsLevelAhead() {
+    return PlayerPlace::IsInLevel() || PlayerPlace::IsLevelStarting() || PlayerPlace::IsBetweenPages();
+}
+
 const IAPGoods* FindOffer(std::string_view productId) {
     const auto& tables = Global::GameDataMgr();
     return tables.FindRow<IAPGoods>(
@@ -76,9 +81,10 @@ void IAPManager::OnUpdate(float /*dt*/) {
     FinishHeldGrants();
     // A grant made before the title's sync is over could be overwritten by the record that it pulls, and
     // one made before the install knows its account (started offline, its login failed, or the account
-    // is owed) would give way to that account. The store reports it again at every start meanwhile.
+    // is owed) would give way to that account. The store reports it again at every start meanwhile. Nor
+    // does one change a level as it plays, or is about to: its boosters and items wait until it is over.
     if (_ungranted.empty() || !_unsaved.empty() || !PlayerPlace::IsPastTitle() ||
-        !Global::NetMgr().Sync.KnowsAccount())
+        !Global::NetMgr().Sync.KnowsAccount() || IsLevelAhead())
         return;
 
     const Purchase purchase = _ungranted.front();
