@@ -62,6 +62,7 @@ void PullWatch::Attach() {
     _failures = 0;
     _dueAt.reset();
     _failedAt.reset();
+    _isRecordOwed = false;
     _isAnswered = false;
     _freeSince = 0;
     _lastTime = Platform::TheClock().Time();
@@ -86,7 +87,10 @@ void PullWatch::Owe(std::string what, double at, double wait) {
 
 void PullWatch::Sent(const Platform::HttpRequest& request) {
     // A push carries the local record, which the server then holds: nothing is owed any longer.
-    if (IsPush(request)) _dueAt.reset();
+    if (IsPush(request)) {
+        _dueAt.reset();
+        _isRecordOwed = false;
+    }
     if (!IsPull(request)) return;
     // The pull of a network that has just returned goes at once, and so does the title's. One that leaves
     // as the failed one ends was waiting behind it.
@@ -115,8 +119,9 @@ void PullWatch::Ended(const Platform::HttpTransfer& transfer) {
         // An account that the server has just made has nothing to give; the road of its login pushes what
         // the device holds, or leads to the title's pull.
         _dueAt.reset();
+        _isRecordOwed = IsKnownAccount(transfer.response);
         // It ended in this frame, which the last sight came just before.
-        if (IsKnownAccount(transfer.response)) Owe("a login", _lastTime, 0);
+        if (_isRecordOwed) Owe("a login", _lastTime, 0);
         return;
     }
     if (!IsPull(transfer.request)) return;
@@ -124,9 +129,10 @@ void PullWatch::Ended(const Platform::HttpTransfer& transfer) {
         _isAnswered = true;
         return;
     }
+    // The wait grows with every failure, though only what is owed is asked again.
     ++_failures;
     _failedAt = _lastTime;
-    Owe("a pull that failed", _lastTime, WaitAfter(_failures));
+    if (_isRecordOwed) Owe("a pull that failed", _lastTime, WaitAfter(_failures));
 }
 
 void PullWatch::AfterFrame(const Sight& sight) {
@@ -141,6 +147,7 @@ void PullWatch::AfterFrame(const Sight& sight) {
         } else {
             _failures = 0;
             _dueAt.reset();
+            _isRecordOwed = false;
         }
     }
     if (!_dueAt || sight.time < *_dueAt || !sight.isFree) return;

@@ -17,10 +17,11 @@ namespace Tolva::Abuse {
 /// Follows the pulls that the stand-in server hears, and what the logins leave owed. A login that succeeds
 /// and finds an account that the server has known for a while leaves the server's record owed: a pull, or a
 /// push when the device has changes of its own, must follow, at once or, in a level, once it is over. A pull
-/// that fails while the network is up (no answer in time, a lost answer, a status but 200 or 401) is asked
-/// again with a wait that doubles after each such failure in a row: 10 s, 20 s, and so on up to three
-/// minutes. A pull answered 200 while a level runs is not taken, and is asked again once the level is over,
-/// unless device and server agree already.
+/// of that record that fails while the network is up (no answer in time, a lost answer, a status but 200 or
+/// 401) is asked again with a wait that doubles after each such failure in a row: 10 s, 20 s, and so on up
+/// to three minutes. An account that the server has just made has nothing to bring, so a failed pull of it
+/// is not asked again. A pull answered 200 while a level runs is not taken, and is asked again once the level
+/// is over, unless device and server agree already.
 ///
 /// Once what is owed is due, the next pull (or push) must leave within `Patience` seconds in which nothing
 /// keeps it back; nor may a pull asked again leave before its wait is over, unless the title sends it, the
@@ -80,6 +81,9 @@ private:
     std::optional<double> _dueAt;
     /// When the last pull failed, game time.
     std::optional<double> _failedAt;
+    /// The last login that succeeded found an account that the server has taken a push for, and neither a
+    /// pull nor a push has brought device and server together since: a pull that fails is asked again.
+    bool _isRecordOwed = false;
     /// What left it owed, and the wait before it, for the fault's text.
     std::string _owedBy;
     double _wait = 0;

@@ -23,8 +23,11 @@ using Platform::HttpState;
 /// Plays the server's part and the frames' before the watch. Nothing of the game runs meanwhile.
 class Pulls {
 public:
+    /// After a login that found an account that the server has known for a while, and the pull that it
+    /// owes on its way.
     explicit Pulls(Platform::StandInServer& server) : _server(server), _time(Platform::TheClock().Time()) {
         _watch.Attach();
+        LogsIn().Sent();
     }
 
     /// A pull that ends so: answered with `status`, or lost on its way.
@@ -108,6 +111,9 @@ const Case Cases[] = {
      {}},
     {"APushCarriesTheLocalRecordInstead",
      [](Pulls& pulls) { pulls.TimesOut().Frames(2).Pushed().Frames(10 + Patience + 1); },
+     {}},
+    {"ButAFailedPullOfAnAccountThatTheServerHasJustMadeIsNot",
+     [](Pulls& pulls) { pulls.LogsIn(true).TimesOut().Frames(10 + Patience + 1); },
      {}},
     {"ALoginThatFindsAKnownAccountLeavesItsRecordOwed",
      [](Pulls& pulls) { pulls.LogsIn().Frames(Patience + 1); },
