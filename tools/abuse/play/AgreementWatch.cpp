@@ -1,6 +1,7 @@
 #include "abuse/play/AgreementWatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "abuse/Fault.h"
 #include "platform/core/Format.h"
@@ -10,7 +11,8 @@ namespace Tolva::Abuse {
 void AgreementWatch::AfterFrame(const Sight& sight) {
     const double elapsed = _lastTime ? std::max(sight.time - *_lastTime, 0.0) : 0.0;
     _lastTime = sight.time;
-    if (sight.record == sight.held) {
+    // The game has tried, in a level perhaps, and the back-off decides when it tries again.
+    if (sight.record == sight.held || sight.hasPushFailed) {
         _apartFor = 0;
         _pushDueFor = 0;
         return;
@@ -18,14 +20,24 @@ void AgreementWatch::AfterFrame(const Sight& sight) {
     if (!sight.isFree) return;
     _apartFor += elapsed;
     _pushDueFor = sight.isPushDue ? _pushDueFor + elapsed : 0;
-    const bool isPushLate = _pushDueFor > PushPatience;
+    const double pushPatience = PushPatience + sight.pushWait;
+    const bool isPushLate = _pushDueFor > pushPatience;
     if (_apartFor <= Patience && !isPushLate) return;
     throw Fault(Platform::Format(
-        "device and server have stayed apart for {0} s in which nothing kept them so{1}: the device holds "
-        "{2}, the server {3}",
-        isPushLate ? PushPatience : Patience,
+        "device and server have stayed apart for {0} s in which nothing kept them so{1}{4}: the device "
+        "holds {2}, the server {3}",
+        isPushLate ? pushPatience : Patience,
         isPushLate ? ", with a newer state on the device and a token" : "", sight.held.ToString(),
-        sight.record ? sight.record->ToString() : "nothing"));
+        sight.record ? sight.record->ToString() : "nothing",
+        sight.pushWait > 0
+            ? Platform::Format(", after a push that failed and a wait of {0} s", sight.pushWait)
+            : ""));
+}
+
+double AgreementWatch::PushWaitAfter(int failures) {
+    constexpr double FirstWait = 10;
+    constexpr double LongestWait = 180;
+    return failures <= 0 ? 0 : std::min(FirstWait * std::pow(2.0, failures - 1), LongestWait);
 }
 
 void AgreementWatch::Restarted() {

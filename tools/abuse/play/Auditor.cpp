@@ -13,6 +13,7 @@
 #include "data/user/UserManager.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
+#include "drive/ScreenCounts.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "framework/Constants.h"
@@ -51,6 +52,15 @@ constexpr int DailyAdJewels = 50;
 constexpr std::string_view RefusalText = "string_auth_dec";
 /// Seconds of game time between a payment and what it buys.
 constexpr double Grace = 15;
+/// Seconds of game time in which a view at rest may show another count than the record, as its screen
+/// passes the news on.
+constexpr double ShownPatience = 0.5;
+/// The popups that grant over the jewel view and the item bar: the views count what they bring once they
+/// close.
+constexpr auto CountingPopups = std::to_array<std::string_view>(
+    {"EffGetCoinWidget", "EffGetCoinClamWidget", "EffShopClamWidget", "EffGetMoveWidget"});
+/// Frames between two readings of what the views show, which costs more than a frame does.
+constexpr int ShownEvery = 6;
 /// The same for an item bought in a level, which comes when the push has been answered: a few requests
 /// ahead of it may each wait for their time-out.
 constexpr double BarGrace = 40;
@@ -190,11 +200,18 @@ bool Auditor::Sight::Shows(std::string_view widget) const {
 }
 
 Auditor::Auditor(Drive::Driver& driver)
-    : _driver(driver), _now(Look()), _model(_now.holdings), _server(tally), _refusals(tally), _logins(tally) {
+    : _driver(driver),
+      _now(Look()),
+      _model(_now.holdings),
+      _server(tally),
+      _refusals(tally),
+      _logins(tally),
+      _pulls(tally) {
     _driver.TakeEvents();
     _server.Attach();
     _refusals.Attach();
     _logins.Attach();
+    _pulls.Attach();
     AttachCommits();
     ReadDisk();
     _kept = _committed;
@@ -250,6 +267,7 @@ bool Auditor::HasOpened(std::string_view widget) const {
 }
 
 void Auditor::AfterFrame() {
+    ++_framesSincePaid;
     _before = std::exchange(_now, Look());
     // The frame's own commit has been heard already.
     _now.hasServerId = _isIdOnDisk;
@@ -307,7 +325,11 @@ void Auditor::AfterFrame() {
     const std::vector<Holdings> pushed = _server.TakePushed();
     CheckFloor(pushed);
     _model.Remember(_now.holdings, pushed, Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
-    if (!pushed.empty()) _serverGoods = _model.PushedGoods();
+    // A reinstalled device begins a model of its own, with no push yet: the server keeps what it held.
+    if (_model.HasPushed()) _serverGoods = _model.PushedGoods();
+    CheckFinishedHeld(false);
+    CheckOwnIdStored();
+    CheckShownCounts();
     if (std::exchange(_hasCommitted, false)) _kept = _committed;
     if (_now.hasServerId) _owesAccount = false;
 }
@@ -340,6 +362,10 @@ void Auditor::Killed() {
 
 void Auditor::Reinstalled() {
     ++tally["reinstalls"];
+    // As the push of a purchase may still fail, be refused or wait for its answer.
+    constexpr int RightAfter = 120;
+    if (_framesSincePaid <= RightAfter) ++tally["reinstalls right after a payment"];
+    CheckFinishedHeld(true);
     // The quit before the reinstall is judged as any quit.
     _model.Restarted(_now.holdings, _savesFail);
     Relaunched();
@@ -359,6 +385,7 @@ void Auditor::Reinstalled() {
     _rewardGiftDay.reset();
     ReadLives();
     const auto account = _server.ReadAccount();
+    _server.Reinstalled();
     _floor.reset();
     if (account && !account->isNew) _floor = account->held;
     _owesAccount = account && !account->isNew;
@@ -370,6 +397,9 @@ void Auditor::Relaunched() {
     _server.Attach();
     _refusals.Attach();
     _logins.Attach();
+    _pulls.Attach();
+    // The answer, if the game ever read it, went with the game.
+    _ownIdFrames.reset();
     AttachCommits();
     _where.Restarted();
     _agreement.Restarted();
@@ -412,6 +442,7 @@ void Auditor::AddGrantsAgain() {
 void Auditor::TakeFinished(const std::string& transaction) {
     const auto finished = _unfinished.find(transaction);
     if (finished == _unfinished.end()) return;
+    _storeFinished.emplace(transaction, 0);
     // The game finishes a purchase reported again once it has granted it, or at once when its goods were
     // already on disk. Granted, while another purchase of the product was thought to be: they were this
     // one's.
@@ -486,8 +517,9 @@ bool Auditor::TakeAccount() {
     // A device that knows an account on disk takes its row only with its items, from the pull after a login.
     if (_before.hasServerId || IsLivesAlone(_now.holdings - _before.holdings)) return false;
     const auto account = _server.ReadAccount();
-    // An account that the server has just made takes what the device played before instead.
-    if (!account || account->isNew) return false;
+    // An account that the server has just made takes what the device played before instead, and so does
+    // one that a login of this install found new, whatever pushes have reached it since.
+    if (!account || account->isNew || _server.IsAccountOwn()) return false;
     const std::optional<unsigned> grants = WholeWith(*account);
     if (!grants) return false;
     Holdings before = _before.holdings;
@@ -509,7 +541,8 @@ void Auditor::CheckAccountTaken() const {
     // Taken in an earlier frame, whose commit failed.
     if (_isAccountTaken) return;
     const auto account = _server.ReadAccount();
-    if (!account || account->isNew || WholeWith(*account)) return;
+    // The account that this install's own login found new holds nothing that the device owes.
+    if (!account || account->isNew || _server.IsAccountOwn() || WholeWith(*account)) return;
     // Its row beside older items, or its id alone beside what the device played, which the next push
     // would give the server.
     throw Fault(
@@ -565,6 +598,7 @@ void Auditor::ReadEvents() {
         if (action == "show") ++tally["ads shown"];
         if (action == "rewardEarned") ++tally["ads rewarded"];
         if (action == "paid") {
+            _framesSincePaid = 0;
             _reasons.push_back({OfferOf(event["product"]), true});
             _unfinished[event["transaction"]] = {event["product"]};
             _products[event["transaction"]] = event["product"];
@@ -624,6 +658,8 @@ void Auditor::WatchAgreement() {
                    !_now.Shows(StartPopup) && _now.hasServerId && !_savesFail &&
                    !Platform::Runtime::Current().IsPaused() && !_server.IsStalled() && !_server.IsRefused();
     sight.isPushDue = _model.IsAheadOfPushes() && _server.HoldsToken();
+    sight.hasPushFailed = _server.TakePushFailed();
+    sight.pushWait = AgreementWatch::PushWaitAfter(_server.PushFailures());
     // Reading the server's record costs more than a frame does; it matters only while they may be apart.
     if (sight.isFree || _agreement.IsApart()) {
         if (const auto account = _server.ReadAccount()) {
@@ -644,13 +680,107 @@ void Auditor::WatchAgreement() {
 
 void Auditor::WatchLogins() {
     const bool isReachable = Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
-    if (isReachable && !std::exchange(_wasReachable, isReachable)) _logins.NetworkReturned();
+    if (isReachable && !std::exchange(_wasReachable, isReachable)) {
+        _logins.NetworkReturned();
+        _pulls.NetworkReturned();
+    }
     _wasReachable = isReachable;
     // As when the game may ask anything again: nothing else is on its way, and no level is ahead.
     const bool isFree = _where.IsPastTitle() && !_where.MayBeInLevel() && !_where.IsBetweenPages() &&
                         !_now.Shows(StartPopup) && !Platform::Runtime::Current().IsPaused() && isReachable &&
                         _server.InFlight() == 0;
     _logins.AfterFrame({.isFree = isFree, .time = Platform::TheClock().Time()});
+
+    const bool isLevelAhead = _where.MayBeInLevel() || _where.IsBetweenPages() || _now.Shows(StartPopup) ||
+                              _before.Shows(StartPopup);
+    _pulls.AfterFrame({.isFree = isFree && !_savesFail,
+                       .isLevelAhead = isLevelAhead,
+                       .isAgreed = isLevelAhead && _pulls.IsAnswered() && AgreesWithServer(),
+                       .time = Platform::TheClock().Time()});
+}
+
+bool Auditor::AgreesWithServer() const {
+    const auto account = _server.ReadAccount();
+    if (!account) return false;
+    Holdings held = _now.holdings;
+    held.lives = 0;
+    // Items that the server has never listed are the device's alone.
+    Holdings record = account->held;
+    for (std::size_t i = 0; i < held.items.size(); ++i) {
+        if (!account->isListed[i]) record.items[i] = held.items[i];
+    }
+    return record == held;
+}
+
+void Auditor::CheckFinishedHeld(bool isReinstalled) {
+    for (auto& [transaction, lackedFor] : _storeFinished) {
+        if (_serverGoods.contains(transaction)) {
+            lackedFor = 0;
+            continue;
+        }
+        lackedFor += Platform::TheClock().DeltaTime();
+        if (isReinstalled) {
+            throw Fault(
+                Format("the device has been reinstalled while the server's record lacked the goods of "
+                       "the purchase of {0}, which the store has finished and never reports again",
+                       _products.at(transaction)));
+        }
+        if (lackedFor > Grace) {
+            throw Fault(
+                Format("the store has finished the purchase of {0}, whose goods the server's record "
+                       "has lacked for {1} s since: a reinstall would lose them",
+                       _products.at(transaction), Grace));
+        }
+    }
+}
+
+void Auditor::CheckShownCounts() {
+    _shownElapsed += Platform::TheClock().DeltaTime();
+    if (Platform::TheClock().FrameCount() % ShownEvery != 0) return;
+    const double elapsed = std::exchange(_shownElapsed, 0);
+    const bool isGranting =
+        std::ranges::any_of(CountingPopups, [this](std::string_view popup) { return _now.Shows(popup); });
+    const Drive::ScreenCounts shown = Drive::ScreenCounts::Read();
+    const bool isJewelAtRest = shown.jewels && !shown.isCounting && !isGranting;
+    _jewelsMisshownFor =
+        isJewelAtRest && *shown.jewels != _now.holdings.jewels ? _jewelsMisshownFor + elapsed : 0;
+    // A move changes the items as it plays out, and an item bought in the level reaches the bar once its
+    // push is answered, which is judged on its own. A popup over the bar, as the shop, has it counted once
+    // it closes.
+    const bool isBarAtRest = shown.items && !_now.widgets.empty() && _now.widgets.back() == Ingame &&
+                             _now.engine == E_EngineState::USERTURN && _now.runningItem == eItemsType::NONE &&
+                             std::ranges::none_of(_debts, &Debt::isOnBar);
+    std::string misshown;
+    if (isBarAtRest) {
+        for (const auto& [item, count] : *shown.items) {
+            const int held = CountOf(_now.holdings, static_cast<eItemsType>(item));
+            if (count != held)
+                misshown = Format("item {0} as {1}, where the record holds {2}", item, count, held);
+        }
+    }
+    _itemsMisshownFor = misshown.empty() ? 0 : _itemsMisshownFor + elapsed;
+    if (_jewelsMisshownFor > ShownPatience) {
+        throw Fault(
+            Format("the jewel view at rest has shown {0} jewels for {1} s, where the record holds {2}",
+                   *shown.jewels, ShownPatience, _now.holdings.jewels));
+    }
+    if (_itemsMisshownFor > ShownPatience)
+        throw Fault(Format("the item bar at rest has shown {0} for {1} s", misshown, ShownPatience));
+}
+
+void Auditor::CheckOwnIdStored() {
+    if (_server.TakeNewAccountAnswered() && !_now.hasServerId) _ownIdFrames = 0;
+    if (!_ownIdFrames) return;
+    if (_now.hasServerId) {
+        _ownIdFrames.reset();
+        return;
+    }
+    // The game reads the answer in the first frame that it runs after it, a frame later at the most.
+    const bool isCommitted = Platform::Runtime::Get<Platform::Preferences>().IsOnDisk();
+    if (Platform::Runtime::Current().IsPaused() || !isCommitted || ++*_ownIdFrames < 2) return;
+    throw Fault(
+        "a login has told the device of the account that the server made for it, but the commit of that "
+        "frame has not put its id on disk");
 }
 
 void Auditor::WatchRefusals(bool wasInLevel) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "abuse/Tally.h"
 #include "abuse/play/AgreementWatch.h"
 #include "abuse/play/LoginWatch.h"
+#include "abuse/play/PullWatch.h"
 #include "abuse/play/RefusalWatch.h"
 #include "abuse/play/ResumeModel.h"
 #include "abuse/play/ServerWatch.h"
@@ -124,8 +126,21 @@ private:
     void OweOnBar(eItemsType item);
     /// Tells the agreement watch what the frame showed.
     void WatchAgreement();
-    /// Tells the login watch what the frame showed.
+    /// Tells the login and pull watches what the frame showed.
     void WatchLogins();
+    /// Whether the device holds what the server's record holds, lives aside.
+    bool AgreesWithServer() const;
+    /// Every purchase that the store has finished must be held by the server's record, whatever becomes of
+    /// the device, since the store never reports it again: within `Grace` seconds of game time, and at once
+    /// when the device is reinstalled, which takes its disk away. Throws `Fault`.
+    void CheckFinishedHeld(bool isReinstalled);
+    /// The id of an account that a login of this install has just made must reach the disk in the commit
+    /// of the frame in which the game reads the answer.
+    void CheckOwnIdStored();
+    /// Whenever the jewel view and the item bar are at rest (not counting, no popup granting over them, no
+    /// move of the level under way that changes them, no item bought in the level still owed on the bar),
+    /// they show what the record holds, within `ShownPatience` seconds. Throws `Fault`.
+    void CheckShownCounts();
     /// Tells the refusal watch what the frame showed.
     void WatchRefusals(bool wasInLevel);
     /// After a reinstall, no push may leave the server with less than the account had, beyond what has
@@ -218,8 +233,23 @@ private:
     bool _owesAccount = false;
     /// The device has taken the account whole since it last knew no account on disk.
     bool _isAccountTaken = false;
-    /// The purchases whose goods the server's record holds, by transaction.
+    /// The purchases whose goods the server's record holds, by transaction. It outlives reinstalls, as the
+    /// server's record does.
     std::set<std::string> _serverGoods;
+    /// Every purchase that the store has finished in the visit, by transaction, reinstalls included, with
+    /// the seconds of game time that the server's record has lacked its goods since.
+    std::map<std::string, double> _storeFinished;
+    /// The frames, unpaused and with their commit on disk, since the game was answered a login that made
+    /// the account, while the disk holds no id; empty when no id is owed.
+    std::optional<int> _ownIdFrames;
+    /// Seconds of game time in which the jewel view, and the item bar, have been at rest and shown other
+    /// counts than the record holds.
+    double _jewelsMisshownFor = 0;
+    double _itemsMisshownFor = 0;
+    /// Seconds of game time since the views were last read.
+    double _shownElapsed = 0;
+    /// Frames since the store was last paid.
+    int _framesSincePaid = std::numeric_limits<int>::max() / 2;
     /// The product of every purchase paid, by transaction.
     std::map<std::string, std::string> _products;
     std::map<std::string, Unfinished> _unfinished; ///< by transaction
@@ -230,6 +260,7 @@ private:
     RefusalWatch _refusals;
     AgreementWatch _agreement;
     LoginWatch _logins;
+    PullWatch _pulls;
     /// The network was up at the end of the last frame.
     bool _wasReachable = false;
 };

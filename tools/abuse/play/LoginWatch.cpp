@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "abuse/Fault.h"
+#include "framework/Constants.h"
+#include "framework/Global.h"
+#include "framework/page/PageManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/standin/StandInServer.h"
@@ -18,13 +22,30 @@ bool IsLogin(const Platform::HttpRequest& request) {
     return request.Target() == "/users/login";
 }
 
+bool IsReachable() {
+    return Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
+}
+
+/// The title logs in on its own road, whatever waits.
+bool IsTitleCurrent() {
+    if (!Global::IsInitialized()) return false;
+    const auto& pages = Global::PageMgr();
+    return pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME;
+}
+
+double WaitAfter(int failures) {
+    return std::min(LoginWatch::FirstWait * std::pow(2.0, failures - 1), LoginWatch::LongestWait);
+}
+
 } // namespace
 
 void LoginWatch::Attach() {
     _failures = 0;
     _dueAt.reset();
+    _failedAt.reset();
     _freeSince = 0;
     _lastTime = Platform::TheClock().Time();
+    _wasReachable = IsReachable();
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
     _server->sent.Connect(*this, [this](const Platform::HttpRequest& request) { Sent(request); });
@@ -38,6 +59,16 @@ void LoginWatch::NetworkReturned() {
 
 void LoginWatch::Sent(const Platform::HttpRequest& request) {
     if (!IsLogin(request)) return;
+    // The login of a network that has just returned goes at once, and so does the title's. One that leaves
+    // as the failed one ends was waiting behind it: the title's, asked while the other was on its way.
+    const bool isOwnRoad = (IsReachable() && !_wasReachable) || IsTitleCurrent() ||
+                           (_failedAt && _lastTime < *_failedAt + Slack);
+    if (_dueAt && !isOwnRoad && _lastTime < *_dueAt - Slack && _fault.empty()) {
+        _fault = Platform::Format(
+            "a login that failed has been asked again {0} s before its wait of {1} s "
+            "was over",
+            *_dueAt - _lastTime, WaitAfter(_failures));
+    }
     if (_dueAt) ++_tally["logins asked again"];
     _dueAt.reset();
 }
@@ -56,9 +87,10 @@ void LoginWatch::Ended(const Platform::HttpTransfer& transfer) {
     }
     // Offline, the game logs in again once the network returns.
     if (Platform::TheDevice().reachability == Platform::Reachability::NotReachable) return;
-    const double wait = std::min(FirstWait * std::pow(2.0, _failures), LongestWait);
     ++_failures;
+    const double wait = WaitAfter(_failures);
     // It ended in this frame, which the last sight came just before.
+    _failedAt = _lastTime;
     _dueAt = _lastTime + wait;
     _freeSince = 0;
 }
@@ -66,13 +98,15 @@ void LoginWatch::Ended(const Platform::HttpTransfer& transfer) {
 void LoginWatch::AfterFrame(const Sight& sight) {
     const double elapsed = std::max(sight.time - _lastTime, 0.0);
     _lastTime = sight.time;
+    _wasReachable = IsReachable();
+    if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
     if (!_dueAt || sight.time < *_dueAt || !sight.isFree) return;
     _freeSince += elapsed;
     if (_freeSince <= Patience) return;
     throw Fault(Platform::Format(
         "a login that failed has not been asked again {0} s after its wait of {1} s was over, though nothing "
         "kept it back",
-        Patience, std::min(FirstWait * std::pow(2.0, _failures - 1), LongestWait)));
+        Patience, WaitAfter(_failures)));
 }
 
 } // namespace Tolva::Abuse

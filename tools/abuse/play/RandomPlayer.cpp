@@ -32,7 +32,11 @@ struct RandomPlayer::Action {
 };
 
 RandomPlayer::RandomPlayer(const Drive::Driver& driver, std::uint64_t seed)
-    : _driver(driver), _dice(seed), _twists(seed + 0x9e3779b97f4a7c15U), _isThrifty(_dice.OneIn(2)) {}
+    : _driver(driver),
+      _dice(seed),
+      _twists(seed + 0x9e3779b97f4a7c15U),
+      _news(seed + 0x510e527fade682d1U),
+      _isThrifty(_dice.OneIn(2)) {}
 
 Script RandomPlayer::FirstLaunch() {
     const bool isOnline = Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
@@ -87,6 +91,11 @@ Script RandomPlayer::NextInput() {
                 return std::exchange(_script, {});
             }
         }
+    }
+
+    if (TakeNewTurn()) {
+        Wait();
+        return std::exchange(_script, {});
     }
 
     int total = 0;
@@ -374,6 +383,53 @@ void RandomPlayer::BuyAcrossAnAnswer() {
     FailSaves();
     _failingInputs = _dice.Range(3, LongestStretch);
     _isBuyingAcross = true;
+}
+
+bool RandomPlayer::TakeNewTurn() {
+    // Inputs between two stretches of failing pushes, on average.
+    constexpr int InputsPerFailure = 150;
+    constexpr int InputsPerRewind = 60;
+    constexpr int ConfirmationsPerReinstall = 40;
+    constexpr int Day = 24 * 60 * 60;
+    // Drawn every input, whatever comes of them.
+    const bool failsPushes = _news.OneIn(InputsPerFailure);
+    const bool rewinds = _news.OneIn(InputsPerRewind);
+    const bool reinstalls = _news.OneIn(ConfirmationsPerReinstall);
+    if (failsPushes) {
+        // The server fails the next push or few, and now and then a longer stretch; the input goes on.
+        constexpr int LongestStretch = 15;
+        const int pushes = _news.OneIn(5) ? _news.Range(6, LongestStretch) : _news.Range(1, 3);
+        _script.push_back(Format("server fail {0}", pushes));
+    }
+    if (rewinds && _driver.IsShowing("CoinShopPopupWidget")) {
+        // The phone's clock goes back a day, and the player asks for the day's gift once more.
+        _script.push_back(Format("clock {0}", -Day));
+        if (const auto gift = FindControl("CoinShopPopupWidget", "/Gift")) Tap(*gift);
+        return true;
+    }
+    const auto buy = FindControl("StorePurchase", "/Buy");
+    if (!reinstalls || !buy || _failingInputs > 0) return false;
+    PayWhilePushFailsThenReinstall(*buy);
+    return true;
+}
+
+void RandomPlayer::PayWhilePushFailsThenReinstall(Vec2 buy) {
+    _finger.reset();
+    enum Way : std::size_t { Fails, Refused, Offline, Held, WayCount };
+    const auto way = static_cast<Way>(_news.Below(WayCount));
+    // Within the time-out, or past it.
+    constexpr int LongestHold = 420;
+    if (way == Fails) _script.emplace_back("server fail 1");
+    if (way == Refused) _script.emplace_back("server expire");
+    if (way == Held) _script.push_back(Format("server hold {0}", _news.Range(30, LongestHold)));
+    Tap(buy);
+    if (way == Offline) _script.emplace_back("net none");
+    // Before the push is asked again, or while it waits for its answer.
+    _script.push_back(Format("frames {0}", _news.Range(2, 60)));
+    const std::size_t how = way == Offline ? 3 : _news.Below(4);
+    ReinstallAs(how);
+    // The ways of reinstalling that hold answers set their own holds.
+    if (way == Held && (how == 0 || how == 3)) _script.emplace_back("server hold 0");
 }
 
 std::optional<Vec2> RandomPlayer::FindControl(std::string_view widget, std::string_view pathEnd) const {

@@ -81,6 +81,15 @@ private:
     /// end of that stretch leaves and quits at once: the first push's answer comes across the second
     /// purchase and the pause's save.
     void BuyAcrossAnAnswer();
+    /// Now and then, from dice of their own, turns of the server and the clock that the visits were not first
+    /// made up with: the server fails the next pushes, one or a few, now and then a longer stretch; the
+    /// clock goes back a day while the shop shows, and the player taps its gift; at the store's confirmation
+    /// the player pays while the push is about to fail, be refused, go offline or wait for its answer, and
+    /// reinstalls right after. True when it has made the whole input.
+    bool TakeNewTurn();
+    /// Pays at the store's confirmation, at `buy`, with the push that follows bound to fail in a way that
+    /// `_news` draws, and reinstalls before it is asked again.
+    void PayWhilePushFailsThenReinstall(Platform::Vec2 buy);
     /// The point of a control within reach whose widget is `widget` and whose path ends with `pathEnd`.
     std::optional<Platform::Vec2> FindControl(std::string_view widget, std::string_view pathEnd) const;
     /// Frees the disk when the stretch of failing saves is over, and sometimes leaves or quits before the
@@ -103,6 +112,8 @@ private:
     /// Decides the turns added since the visits were first made up, so that a seed plays as it did until
     /// the first of them.
     Dice _twists;
+    /// Decides the turns of `TakeNewTurn`, so that a seed plays as it did until the first of them.
+    Dice _news;
     /// Confirms a payment while the saves work only to buy across a held answer, and so runs out of jewels.
     bool _isThrifty;
     /// Inputs left in the stretch of failing saves; 0 when the saves work.

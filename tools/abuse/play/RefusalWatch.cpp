@@ -94,7 +94,7 @@ void RefusalWatch::Answered(const Platform::HttpTransfer& transfer) {
     const Platform::HttpRequest& request = transfer.request;
     const int status = transfer.response.status;
     if (status == Ok && IsLogin(request)) {
-        // The refusals that await their notice need none now, though one may still open in this frame.
+        // The refusals that await their notice need none now, and none may open for them.
         for (Refusal& refusal : _refusals) {
             refusal.isEnded = true;
             if (!refusal.isNoticed && !refusal.isOptional) _hasLoginEndedOne = true;
@@ -137,10 +137,12 @@ void RefusalWatch::AfterFrame(const Sight& sight) {
 
     // Another dialog has taken the notice's place before its answer: the notice may come again.
     if (sight.isNoticeClosed && sight.isDialogUp && _lastNoticed) _refusals[*_lastNoticed].hasNotice = false;
-    if (sight.isNoticeOpened) NoticeOpened(sight);
-    if (sight.isNoticeOpened || sight.isNoticeClosed) _isNoticeUp = sight.isNoticeOpened;
+    // A login that succeeded in this frame has ended what it found: the game reads an answer that is in
+    // before it decides on a notice, so none may open for those in the frame of that answer either.
     if (std::erase_if(_refusals, [](const Refusal& refusal) { return refusal.isEnded; }) > 0)
         _lastNoticed.reset();
+    if (sight.isNoticeOpened) NoticeOpened(sight);
+    if (sight.isNoticeOpened || sight.isNoticeClosed) _isNoticeUp = sight.isNoticeOpened;
 
     for (Refusal& refusal : _refusals) {
         if (refusal.isNoticed || !sight.canNoticeOpen) continue;

@@ -68,7 +68,8 @@ private:
         bool isNoticed = false;
         /// A notice has been counted against it.
         bool hasNotice = false;
-        /// A login has succeeded since it came: no notice is owed, though one may still open in this frame.
+        /// A login has succeeded since it came: no notice is owed, nor may one open for it, even in the
+        /// frame of that login's answer.
         bool isEnded = false;
         /// Game seconds since it came in which nothing kept a notice from opening.
         double freeSeconds = 0;

@@ -57,6 +57,8 @@ public:
     bool IsAheadOfPushes() const { return !_pushed.empty() && _version > _pushed.back().version; }
     /// The purchases whose goods the state of the last push that the server took held; empty before one.
     const std::set<std::string>& PushedGoods() const;
+    /// The server has taken a push of this device's.
+    bool HasPushed() const { return !_pushed.empty(); }
     /// The device has taken the account that the server holds, whole: its goods are those of the
     /// server's record.
     void TookAccount(const std::set<std::string>& goods) { _goods = goods; }

@@ -81,6 +81,15 @@ bool IsLogin(const Platform::HttpRequest& request) {
     return request.Target() == "/users/login";
 }
 
+bool IsReachable() {
+    return Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
+}
+
+/// Whether `me`, a user row, is that of an account that no push has reached: the server stamps every push.
+bool IsNewRow(const Json& me) {
+    return me.value("created", "") == me.value("updated", "");
+}
+
 } // namespace
 
 ServerWatch::~ServerWatch() {
@@ -100,10 +109,32 @@ void ServerWatch::Attach() {
     _isRefused = false;
     _isPulled = false;
     _hasLoggedIn = false;
+    // The game's wait for a push asked again lives in memory.
+    _pushFailures = 0;
+    _hasPushFailed = false;
+    _isNewAccountAnswered = false;
+    _wasReachable = IsReachable();
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
     if (!_server) return;
-    _server->sent.Connect(*this, [this](const Platform::HttpRequest&) { ++_inFlight; });
-    _server->Completed.Connect(*this, [this](const Platform::HttpTransfer&) { --_inFlight; });
+    _server->sent.Connect(*this, [this](const Platform::HttpRequest& request) {
+        ++_inFlight;
+        if (IsPush(request) && _pushFailures > 0) ++_tally["pushes asked again after a failure"];
+        // The server carries the login out as it arrives, and no other request is on its way before it.
+        if (!IsLogin(request)) return;
+        const Json record = _server->Record();
+        if (record.is_null() || IsNewRow(record.at("me"))) _isAccountOwn = true;
+    });
+    _server->Completed.Connect(*this, [this](const Platform::HttpTransfer& transfer) {
+        --_inFlight;
+        if (IsPush(transfer.request)) PushEnded(transfer);
+    });
+    _server->answered.Connect(*this, [this](const Platform::HttpTransfer& transfer) {
+        if (transfer.response.status != Ok || !IsLogin(transfer.request)) return;
+        const Json reply = Json::parse(transfer.response.body, nullptr, false);
+        if (!reply.is_object() || !reply.contains("me") || !reply.at("me").is_object()) return;
+        const Json& me = reply.at("me");
+        if (IsNewRow(me) && me.value("id", 0) != 0) _isNewAccountAnswered = true;
+    });
     _server->onPush = [this](const Json& push) { Heard(push); };
     _server->tamper = [this](Platform::HttpTransfer& transfer) {
         if (_server->answerDelay > 0) ++_tally["server answers held"];
@@ -124,16 +155,32 @@ void ServerWatch::Attach() {
     };
 }
 
+void ServerWatch::PushEnded(const Platform::HttpTransfer& transfer) {
+    const bool isAnswered = transfer.state == Platform::HttpState::Finished;
+    const int status = isAnswered ? transfer.response.status : 0;
+    if (status == Ok) _pushFailures = 0;
+    // A refusal has a road of its own, and offline the push waits for the connection.
+    if (status == Ok || status == Unauthorized || !IsReachable()) return;
+    ++_tally["pushes failed"];
+    ++_pushFailures;
+    _hasPushFailed = true;
+}
+
 void ServerWatch::Check() {
-    const bool isStalled = Platform::TheDevice().reachability == Platform::Reachability::NotReachable ||
-                           (_server && _server->answerDelay > 0);
+    const bool isStalled = !IsReachable() || (_server && _server->answerDelay > 0);
     if (isStalled) _lastStall = Platform::TheClock().Time();
+    // The connection's return starts the wait for a push asked again over.
+    if (IsReachable() && !_wasReachable) _pushFailures = 0;
+    _wasReachable = IsReachable();
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
 }
 
 bool ServerWatch::IsStalled() const {
-    return Platform::TheDevice().reachability == Platform::Reachability::NotReachable ||
-           (_server && _server->answerDelay >= TimeOutFrames);
+    return !IsReachable() || (_server && _server->answerDelay >= TimeOutFrames);
+}
+
+bool ServerWatch::FailsPushes() const {
+    return _server && _server->failedPushes > 0;
 }
 
 std::optional<ServerWatch::Account> ServerWatch::ReadAccount() const {

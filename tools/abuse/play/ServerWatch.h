@@ -13,7 +13,8 @@
 
 namespace Tolva::Platform {
 class StandInServer;
-}
+struct HttpTransfer;
+} // namespace Tolva::Platform
 
 namespace Tolva::Abuse {
 
@@ -64,9 +65,29 @@ public:
     /// The server's answers come past the game's time-out, or the network is gone: nothing that the game
     /// sends can succeed.
     bool IsStalled() const;
+    /// The server answers the next pushes 500, as it has been told to.
+    bool FailsPushes() const;
+
+    /// The pushes in a row that failed while the network was up (no answer within the time-out, or a
+    /// status but 200 or 401), since the last that succeeded, the network's return or the start of this
+    /// run of the game.
+    int PushFailures() const { return _pushFailures; }
+    /// Whether a push has failed so since the last call.
+    bool TakePushFailed() { return std::exchange(_hasPushFailed, false); }
+    /// Since this install began, with its first launch or its reinstall, one of its logins has reached the
+    /// server while the server held no account, or one that no push had reached: the account is this
+    /// install's own, never one that a reinstall owes, and what the install plays is never given up for
+    /// it. Judged by what the server held, never by the stamps of later.
+    bool IsAccountOwn() const { return _isAccountOwn; }
+    /// The files of the game have been deleted: the server's account is no longer this install's.
+    void Reinstalled() { _isAccountOwn = false; }
+    /// Whether a login has been answered 200 since the last call, in this run of the game, with the id of
+    /// an account that no push has reached: the game must store that id at once.
+    bool TakeNewAccountAnswered() { return std::exchange(_isNewAccountAnswered, false); }
 
 private:
     void Heard(const Platform::Json& push);
+    void PushEnded(const Platform::HttpTransfer& transfer);
 
     Tally& _tally;
     Platform::StandInServer* _server = nullptr;
@@ -83,6 +104,12 @@ private:
     bool _isRefused = false;
     bool _isPulled = false;
     bool _hasLoggedIn = false;
+    int _pushFailures = 0;
+    bool _hasPushFailed = false;
+    bool _isAccountOwn = false;
+    bool _isNewAccountAnswered = false;
+    /// The network was up at the last check.
+    bool _wasReachable = false;
 };
 
 } // namespace Tolva::Abuse

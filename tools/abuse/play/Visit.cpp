@@ -198,6 +198,8 @@ private:
         }
         if (command == "kill") _auditor->Killed();
         if (command == "reinstall") _auditor->Reinstalled();
+        if (command.starts_with("clock -") && _driver.IsShowing("CoinShopPopupWidget"))
+            ++_tally["clocks moved back with the shop open"];
         if (command == "pause" && _savesFail) ++_tally["pauses while saves fail"];
         if (command.starts_with("disk ")) {
             _savesFail = command == "disk fail";

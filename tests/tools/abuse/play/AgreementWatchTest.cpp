@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "abuse/Fault.h"
 #include "abuse/play/AgreementWatch.h"
@@ -23,9 +24,20 @@ public:
         constexpr double Frame = 1.0 / 60;
         for (double elapsed = 0; elapsed < seconds; elapsed += Frame) {
             _time += Frame;
-            _watch.AfterFrame(
-                {.held = Device, .record = record, .isFree = isFree, .isPushDue = isPushDue, .time = _time});
+            _watch.AfterFrame({.held = Device,
+                               .record = record,
+                               .isFree = isFree,
+                               .isPushDue = isPushDue,
+                               .hasPushFailed = std::exchange(_hasPushFailed, false),
+                               .pushWait = _pushWait,
+                               .time = _time});
         }
+        return *this;
+    }
+    /// A push fails in the next frame, the `failures`th in a row.
+    Frames& PushFails(int failures) {
+        _hasPushFailed = true;
+        _pushWait = AgreementWatch::PushWaitAfter(failures);
         return *this;
     }
     Frames& Apart(double seconds, bool isFree = true) { return Show(seconds, Server, isFree); }
@@ -36,6 +48,8 @@ public:
 private:
     AgreementWatch _watch;
     double _time = 0;
+    bool _hasPushFailed = false;
+    double _pushWait = 0;
 };
 
 struct Case {
@@ -61,6 +75,17 @@ const Case Cases[] = {
      "device and server have stayed apart for 30 s"},
     {"ButNeedNotComeWhileAPullMayBeWanted",
      [](Frames& frames) { frames.AheadOfTheServer(PushPatience - 5).Apart(20).AheadOfTheServer(20); },
+     {}},
+    {"APushThatFailedIsAskedAgainAfterItsWait",
+     [](Frames& frames) { frames.AheadOfTheServer(20).PushFails(1).AheadOfTheServer(PushPatience + 9); },
+     {}},
+    {"ButNoLater", [](Frames& frames) { frames.PushFails(1).AheadOfTheServer(PushPatience + 11); },
+     "device and server have stayed apart for 40 s"},
+    {"AndTheWaitDoublesWithEachFailure",
+     [](Frames& frames) {
+         frames.PushFails(1).AheadOfTheServer(12).PushFails(2).AheadOfTheServer(22).PushFails(3);
+         frames.AheadOfTheServer(PushPatience + 39);
+     },
      {}},
     {"NorDoesItEndTheCount", [](Frames& frames) { frames.Apart(Patience - 10).Apart(1000, false).Apart(20); },
      "device and server have stayed apart"},

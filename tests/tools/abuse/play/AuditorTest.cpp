@@ -15,10 +15,12 @@
 #include "framework/widget/WidgetManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/Scene.h"
 #include "platform/standin/SdkJournal.h"
 #include "platform/standin/StandInServer.h"
 #include "platform/storage/Preferences.h"
 #include "support/GameTest.h"
+#include "ui/shop/CurrencyViews.h"
 
 namespace Tolva::Testing {
 namespace {
@@ -70,6 +72,35 @@ TEST(AuditedSteps, APushOfWhatThePauseCommittedIsWhatTheDiskHeld) {
     };
     EXPECT_EQ(FaultOf(41256, steps), std::nullopt);
     TakeErrors("cannot save");
+}
+
+/// Wins level 1, opens the shop, pays for its first pack with `beforeBuy` carried out just before the
+/// store's Buy, and reinstalls.
+std::vector<std::string> PayThenReinstall(const std::string& beforeBuy) {
+    std::vector<std::string> steps = {"until page LobbyPage",
+                                      "start",
+                                      "play",
+                                      "frames 300",
+                                      "press GameClearPopupWidget Continue",
+                                      "frames 120",
+                                      "press GameStartPopupWidget Close",
+                                      "frames 60",
+                                      "press LobbyWidget Jewels/Add",
+                                      "press CoinShopPopupWidget Package/Buy"};
+    if (!beforeBuy.empty()) steps.push_back(beforeBuy);
+    for (const char* step : {"press StorePurchase Sheet/Buy", "frames 60", "reinstall", "frames 600"})
+        steps.emplace_back(step);
+    return steps;
+}
+
+TEST(AuditedSteps, APurchaseThatTheStoreHasFinishedIsHeldByTheServerAcrossAReinstall) {
+    Abuse::Tally tally;
+    EXPECT_EQ(FaultOf(1, PayThenReinstall(""), &tally), std::nullopt);
+    EXPECT_EQ(tally["purchases paid"], 1);
+    // The push of its goods is refused, and the store is told of the purchase all the same.
+    EXPECT_TRUE(Contains(
+        FaultOf(1, PayThenReinstall("server expire")),
+        "reinstalled while the server's record lacked the goods of the purchase of tolva.pack.starter"));
 }
 
 TEST(AuditedSteps, AreJudgedAsRandomPlayJudgesThem) {
@@ -363,6 +394,53 @@ TEST_F(AuditedGameTest, AnItemBoughtInALevelMayReachTheBarUnderItsPopupOpenedAga
     EXPECT_EQ(NextFrame(45 * 60), std::nullopt);
     EXPECT_TRUE(game->IsShowing("BoosterBuyPopupWidget"));
     EXPECT_GT(State()["items"]["205"], 0);
+}
+
+TEST_F(ReinstalledTest, TheJewelViewShowsTheAccountTaken) {
+    ASSERT_EQ(TakeAccount(true), std::nullopt);
+    // The story of the beginner's first stage stands in front of the lobby's jewel view for a while.
+    EXPECT_EQ(NextFrame(400), std::nullopt);
+    ASSERT_EQ(State()["shown"]["jewels"], State()["jewels"]);
+    // As a view that the game tells of another balance than the record's.
+    for (JewelView* view : Platform::TheScene().Root().GetComponentsInChildren<JewelView>())
+        view->UpdateValue(123);
+    const auto fault = NextFrame(300);
+    EXPECT_TRUE(Contains(fault, "the jewel view at rest has shown 123 jewels")) << fault.value_or("none");
+}
+
+/// A new player's first launch, judged from before its first frame on.
+class FirstLaunchTest : public AuditedGameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        auditor.emplace(*game);
+        game->afterFrame = [this] { auditor->AfterFrame(); };
+    }
+};
+
+TEST_F(FirstLaunchTest, TheIdOfTheAccountThatItsLoginMadeReachesTheDiskAtOnce) {
+    // The title's login is read while the saves fail; the id waits in memory for the next commit.
+    Do("disk fail");
+    auditor->SetSavesFail(true);
+    Do("until page LobbyPage");
+    ASSERT_TRUE(Global::UserMgr().TryGetUserID());
+    Do("disk work");
+    auditor->SetSavesFail(false);
+    EXPECT_EQ(NextFrame(60), std::nullopt);
+    TakeErrors("cannot save");
+}
+
+TEST_F(FirstLaunchTest, AndNeverWaitsForAPush) {
+    Do("disk fail");
+    auditor->SetSavesFail(true);
+    Do("until page LobbyPage");
+    // As a game that stores the id only when a push waits.
+    Global::UserMgr().UpdateSyncUserID({});
+    Global::UserMgr().SaveAccount();
+    Do("disk work");
+    auditor->SetSavesFail(false);
+    EXPECT_TRUE(Contains(NextFrame(60), "the commit of that frame has not put its id on disk"));
+    TakeErrors("cannot save");
 }
 
 TEST_F(AuditedGameTest, DeviceAndServerComeToAgree) {

@@ -50,6 +50,14 @@ public:
         _watch.NetworkReturned();
         return *this;
     }
+    /// The network goes, for a frame, and comes back as the next login leaves, before the auditor can
+    /// tell the watch of it.
+    Logins& NetworkBlinks() {
+        Platform::TheDevice().reachability = Platform::Reachability::NotReachable;
+        Frames(1.0 / 60, false);
+        Platform::TheDevice().reachability = Platform::Reachability::LocalNetwork;
+        return *this;
+    }
 
 private:
     static Platform::HttpRequest Login() {
@@ -93,6 +101,14 @@ const Case Cases[] = {
      [](Logins& logins) { logins.TimesOut().Frames(12).Ends(HttpState::Finished, 401).Frames(100); },
      {}},
     {"SoDoesANetworkThatReturns", [](Logins& logins) { logins.TimesOut().NetworkReturns().Frames(100); }, {}},
+    {"NoLoginIsAskedAgainBeforeItsWaitIsOver",
+     [](Logins& logins) { logins.TimesOut().Frames(8).Sent().Frames(1); }, "has been asked again"},
+    {"NorBeforeTheWaitThatHasDoubled",
+     [](Logins& logins) { logins.TimesOut().Frames(11).TimesOut().Frames(11).Sent().Frames(1); },
+     "before its wait of 20 s was over"},
+    {"ButTheNetworkThatReturnsLogsInAtOnce",
+     [](Logins& logins) { logins.TimesOut().Frames(2).NetworkBlinks().Sent().Frames(1); },
+     {}},
 };
 
 void PrintTo(const Case& logins, std::ostream* out) {
