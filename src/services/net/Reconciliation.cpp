@@ -148,7 +148,7 @@ void Reconciliation::OnPullAnswered(eStatusCode status, ePulled pulled) {
 
 void Reconciliation::OnLoginResult(const LoginResponseProtocol& reply) {
     auto& user = Global::UserMgr();
-    const bool isNewAccount = reply.me.created == reply.me.updated;
+    const bool isNewAccount = reply.IsAccountNew();
     const bool isPending = _outbox.IsPending();
 
     _isAccountNew = isNewAccount && !isPending;
