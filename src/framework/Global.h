@@ -96,7 +96,7 @@ public:
     static void RequestIAP(const std::string& productID, OnNetResultDelegate result);
     /// The connection has come back: logs in again when no token is held, else pushes what waits.
     static void ConnectionReturned();
-    /// The result of the login made when the connection comes back.
+    /// The result of the login made when the connection comes back: followed as a login away from the title.
     static void LoginCallback(eStatusCode statusCode);
     static std::string GetDeviceType();
 

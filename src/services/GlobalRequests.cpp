@@ -35,7 +35,7 @@ void Global::ConnectionReturned() {
 }
 
 void Global::LoginCallback(eStatusCode statusCode) {
-    NetMgr().Sync.OnReconnectLogin(statusCode);
+    NetMgr().Sync.FollowLoginAwayFromTitle(statusCode);
 }
 
 std::string Global::GetDeviceType() {

@@ -26,6 +26,19 @@ void MoveAll(std::vector<OnNetResultDelegate>& from, std::vector<OnNetResultDele
 
 } // namespace
 
+struct Outbox::BuiltPush {
+    SyncPostRequestProtocol body;
+    int era = 0;            ///< `_era` as it was built.
+    int pushNumber = 0;     ///< `_pushCount` as it was built.
+    int builtNumber = 0;    ///< Its number among the pushes built.
+    Manager::LogMarks sent; ///< Where the logs ended as it was built.
+};
+
+Outbox::Outbox(ServerClient& client, Session& session, std::function<bool()> mayPush)
+    : _client(client), _session(session), _mayPush(std::move(mayPush)) {}
+
+Outbox::~Outbox() = default;
+
 void Outbox::Attach() {
     Preferences().committed.Connect(*this, [this](bool isOnDisk) { OnCommitted(isOnDisk); });
 }
@@ -49,7 +62,7 @@ bool Outbox::IsPending() const {
 
 void Outbox::OnUpdate(float dt) {
     for (const OnNetResultDelegate& each : std::exchange(_notSent, {})) each(eStatusCode::LostConnect);
-    if (_built) std::exchange(_built, nullptr)(std::exchange(_builtResults, {}));
+    if (_built) Start(std::move(*std::exchange(_built, nullptr)), std::exchange(_builtResults, {}));
 
     if (!_retry.IsDue(dt)) return;
     // A push on its way, or one that waits for a commit, tells the state of now: its own end decides.
@@ -68,26 +81,12 @@ void Outbox::OnConnectionReturned() {
     _retry.StartOver();
 }
 
-void Outbox::OnPushEnded(eStatusCode status) {
-    --_onTheirWay;
-    if (status == eStatusCode::Success) {
-        _retry.Reset();
-    } else if (status == eStatusCode::Fail_401) {
-        // The refusal has its own road: the login that ends it pushes what waits.
-        _retry.Cancel();
-    } else if (status != eStatusCode::LostConnect && Global::IsConnected()) {
-        // No answer, a time-out, a broken transfer, an unsound 200 or any other status. Nothing was sent
-        // for `LostConnect`, and a connection that is gone pushes when it returns.
-        _retry.Failed();
-    }
-}
-
 void Outbox::GiveWay() {
     ++_era;
     _retry.Cancel();
     Global::UserMgr().InitializeNeedSyncPost();
     _isPushDue = false;
-    _built = nullptr;
+    _built.reset();
     MoveAll(_builtResults, _notSent);
     MoveAll(_dueResults, _notSent);
 }
@@ -113,27 +112,34 @@ void Outbox::Build() {
     _isPushDue = false;
     ++_builtCount;
     const auto& user = Global::UserMgr();
-    SyncPostRequestProtocol push;
-    push.me = user.MakeUserData();
+    auto push = std::make_unique<BuiltPush>();
+    SyncPostRequestProtocol& body = push->body;
+    body.me = user.MakeUserData();
     // The account that the push names is the one that it is sent under: the id on disk now.
-    push.userId = push.me.id;
-    push.userItems.assign(user.Items().begin(), user.Items().end());
-    push.jewelLogs = user.JewelLogDatas;
-    push.itemLogs = user.ItemLogDatas;
-    // A push built before and not yet sent showed an older state, which this one carries too.
+    body.userId = body.me.id;
+    body.userItems.assign(user.Items().begin(), user.Items().end());
+    body.jewelLogs = user.JewelLogDatas;
+    body.itemLogs = user.ItemLogDatas;
+    push->era = _era;
+    push->pushNumber = _pushCount;
+    push->builtNumber = _builtCount;
+    push->sent = user.LogsEnd();
+    _built = std::move(push);
+    // A push built before and not yet started showed an older state, which this one carries too.
     MoveAll(_dueResults, _builtResults);
-    const auto apply = [this, number = _pushCount, built = _builtCount,
-                        sent = user.LogsEnd()](const IResProtocol&) { OnAnswered(number, built, sent); };
-    const auto mayStart = [this, era = _era, id = push.me.id] { return MayStart(era, id); };
-    _built = [this, push = std::move(push), apply, mayStart](std::vector<OnNetResultDelegate> results) {
-        // Each caller's callback keeps its own owner, and one whose owner is gone is skipped.
-        const OnNetResultDelegate result{*this, [this, results = std::move(results)](eStatusCode status) {
-                                             OnPushEnded(status);
-                                             for (const OnNetResultDelegate& each : results) each(status);
-                                         }};
-        ++_onTheirWay;
-        CallServer(_client, _session, {push, Platform::HttpMethod::Post}, false, result, apply, mayStart);
-    };
+}
+
+void Outbox::Start(BuiltPush push, std::vector<OnNetResultDelegate> results) {
+    const auto mayStart = [this, era = push.era, id = push.body.me.id] { return MayStart(era, id); };
+    const auto answer = [this, number = push.pushNumber, built = push.builtNumber,
+                         sent = push.sent](const IResProtocol&) { OnAnswered(number, built, sent); };
+    // The push's own owner, so that its end is always heard; each caller's callback keeps its own owner,
+    // and one whose owner is gone is skipped.
+    const OnNetResultDelegate ended{
+        *this, [this, results = std::move(results)](eStatusCode status) { OnPushEnded(status, results); }};
+    ++_onTheirWay;
+    CallServer(_client, _session, {std::move(push.body), Platform::HttpMethod::Post}, false, ended, answer,
+               mayStart);
 }
 
 bool Outbox::MayStart(int era, std::uint32_t id) {
@@ -151,6 +157,21 @@ void Outbox::OnAnswered(int pushNumber, int built, Manager::LogMarks sent) {
     if (pushNumber == _pushCount) user.InitializeNeedSyncPost();
     user.RemoveSentLogs(sent);
     _newestHeld = std::max(_newestHeld, built);
+}
+
+void Outbox::OnPushEnded(eStatusCode status, const std::vector<OnNetResultDelegate>& results) {
+    --_onTheirWay;
+    if (status == eStatusCode::Success) {
+        _retry.Reset();
+    } else if (status == eStatusCode::Fail_401) {
+        // The refusal has its own road: the login that ends it pushes what waits.
+        _retry.Cancel();
+    } else if (status != eStatusCode::LostConnect && Global::IsConnected()) {
+        // No answer, a time-out, a broken transfer, an unsound 200 or any other status. Nothing was sent
+        // for `LostConnect`, and a connection that is gone pushes when it returns.
+        _retry.Failed();
+    }
+    for (const OnNetResultDelegate& each : results) each(status);
 }
 
 } // namespace Tolva::Net

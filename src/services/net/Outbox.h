@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/NetResult.h"
@@ -55,8 +56,8 @@ class Session;
 class Outbox : public Tracked {
 public:
     /// `mayPush` tells whether the local record may reach the server at the moment a push starts.
-    Outbox(ServerClient& client, Session& session, std::function<bool()> mayPush)
-        : _client(client), _session(session), _mayPush(std::move(mayPush)) {}
+    Outbox(ServerClient& client, Session& session, std::function<bool()> mayPush);
+    ~Outbox();
 
     /// Starts listening to the commits of the preference store. Called by the client as it starts.
     void Attach();
@@ -73,10 +74,8 @@ public:
     /// succeed, as the last one did. A push that waits for failing saves leaves the outbox idle, since
     /// nobody can tell when the disk is freed.
     bool IsIdle() const { return !_built && (!_isPushDue || _isDiskFailing); }
-    /// Called every frame, before the client serves its queue; `dt` in seconds. Hands the push built at the
-    /// last commit to the client, which sends it when its turn comes, if the local record may be pushed
-    /// then, has not given way since the push was built, and the id it names is still the install's; else
-    /// its callers hear `LostConnect`. Then asks again for a push that failed, once its wait is over.
+    /// Called every frame, before the client serves its queue; `dt` in seconds. Starts the push built at the
+    /// last commit (`Start`), and then asks again for a push that failed, once its wait is over.
     void OnUpdate(float dt);
     /// The connection has come back: a push that waits to be asked again is asked at once, and the wait
     /// starts over.
@@ -92,17 +91,29 @@ public:
     void GiveWay();
 
 private:
+    /// A push built from the state on disk, with what its answer needs to know of the moment it was built.
+    struct BuiltPush;
+
+    // A push goes through these steps, in this order.
+
+    /// Every commit that succeeds builds the push asked for since the last one, at once (`Build`).
     void OnCommitted(bool isOnDisk);
-    /// Builds the push from the state of now, which is on disk, to be sent at the next update. It answers
-    /// for every push asked for so far.
+    /// Build: the push of the state of now, which is on disk, to be started at the next update. It answers
+    /// for every push asked for so far, and replaces one built before that has not started.
     void Build();
-    /// Asked as the push built in `era` whose body names `id` comes to its turn.
+    /// Start: hands the push to the client, which sends it as its turn comes if `MayStart` agrees. Its
+    /// answer reaches `OnAnswered` when it is a sound 200, and then, whatever it was, `OnPushEnded`.
+    void Start(BuiltPush push, std::vector<OnNetResultDelegate> results);
+    /// Asked as the push built in `era` whose body names `id` comes to its turn: the local record may be
+    /// pushed, has not given way since, and `id` is still the install's.
     bool MayStart(int era, std::uint32_t id);
-    /// `built` is the push's number among those built; `sent` is where the logs ended when it was built:
-    /// the server now has what lies before it.
+    /// Answer: the server holds the state that the push carried. `pushNumber` counts the pushes asked for
+    /// when it was built, `built` is its number among those built, and `sent` is where the logs ended when
+    /// it was built: the server now has what lies before it.
     void OnAnswered(int pushNumber, int built, Manager::LogMarks sent);
-    /// Every push handed to the client ends here, before its callers hear it.
-    void OnPushEnded(eStatusCode status);
+    /// Every push handed to the client ends here, with its answer or without one: the back-off learns of
+    /// it, and then the push's callers hear it.
+    void OnPushEnded(eStatusCode status, const std::vector<OnNetResultDelegate>& results);
 
     ServerClient& _client;
     Session& _session;
@@ -117,8 +128,8 @@ private:
     bool _isPushDue = false;                      ///< A push has been asked for since the last one was built.
     bool _isDiskFailing = false;                  ///< The last commit failed.
     std::vector<OnNetResultDelegate> _dueResults; ///< The callers of the pushes due, in order.
-    /// The push built at the last commit, to be sent at the next update, and its callers. Empty when none.
-    std::function<void(std::vector<OnNetResultDelegate>)> _built;
+    /// The push built at the last commit, to be started at the next update, and its callers. Null when none.
+    std::unique_ptr<BuiltPush> _built;
     std::vector<OnNetResultDelegate> _builtResults;
     /// Callers to be told at the next update that their push was not sent now.
     std::vector<OnNetResultDelegate> _notSent;

@@ -28,6 +28,9 @@ struct LoginResponseProtocol {
     std::string token;
     VersionInfoData setting;
 
+    /// The server has made the account at this login: its row has not been updated since it was created,
+    /// the two stamps compared exactly.
+    bool IsAccountNew() const { return me.created == me.updated; }
     /// Leaves the token out.
     std::string ToString() const;
 };

@@ -67,7 +67,7 @@ void Reconciliation::SyncRecord(OnNetResultDelegate result) {
     }
 }
 
-void Reconciliation::OnReconnectLogin(eStatusCode status) {
+void Reconciliation::FollowLoginAwayFromTitle(eStatusCode status) {
     if (status != eStatusCode::Success) return;
 
     if (std::exchange(_isAccountNew, false)) {
@@ -102,7 +102,8 @@ void Reconciliation::OnUpdate(float dt) {
     if ((!isLoginDue && !isPullDue) || !MayAskAgain()) return;
     if (isLoginDue) {
         _loginRetry.Cancel();
-        Login({*this, [this](eStatusCode status) { OnReconnectLogin(status); }}, false);
+        // Away from the title, as the login that the connection's return makes.
+        Login({*this, [this](eStatusCode status) { FollowLoginAwayFromTitle(status); }}, false);
     } else if (isPullDue && _session.HasToken()) {
         _pullRetry.Cancel();
         Pull({}, false);
@@ -148,7 +149,7 @@ void Reconciliation::OnPullAnswered(eStatusCode status, ePulled pulled) {
 
 void Reconciliation::OnLoginResult(const LoginResponseProtocol& reply) {
     auto& user = Global::UserMgr();
-    const bool isNewAccount = reply.me.created == reply.me.updated;
+    const bool isNewAccount = reply.IsAccountNew();
     const bool isPending = _outbox.IsPending();
 
     _isAccountNew = isNewAccount && !isPending;

@@ -58,13 +58,19 @@ public:
     /// The title's sync, after its login: a push when changes wait, unless the account is owed, whose pull
     /// comes first and which they give way to; else a pull. An owed record gives way to the push.
     void SyncRecord(OnNetResultDelegate result);
-    /// Follows a login made because the connection came back, or one asked again after a failure.
-    void OnReconnectLogin(eStatusCode status);
+    /// Follows a login made away from the title, whatever its status; only one that succeeded does anything.
+    /// An account that the server has just made while nothing waited sends the player to the title, whose
+    /// pull takes its row; else what the login found owed is pulled (once the level is over, in a level),
+    /// or else what waits is pushed. Three roads lead here: the login made when the connection returns,
+    /// through the application root (`Global::LoginCallback`); the login asked again after a failed one or
+    /// after a refused sync (`OnUpdate`); and the login asked as soon as the title's road is over
+    /// (`AskLoginAgainOnceTheTitleIsOver`), which goes the second road.
+    void FollowLoginAwayFromTitle(eStatusCode status);
     /// The connection has come back: what is asked again is asked at once, and its wait starts over.
     void OnConnectionReturned();
-    /// The connection has come back while the title's road runs, which logs in itself; should that road
-    /// be over without a token, the login is asked as soon as it may be.
-    void LoginOnceTheTitleIsOver() { _loginRetry.AskSoon(); }
+    /// The connection has come back while the title's road runs, which logs in itself: should that road be
+    /// over without a token, the login is asked again as soon as it may be, as a failed one is (`OnUpdate`).
+    void AskLoginAgainOnceTheTitleIsOver() { _loginRetry.AskSoon(); }
     /// The token of a login that succeeded has been refused by the sync that followed it: the login is
     /// asked again as after a failed one, with the back-off.
     void LoginLater() { _loginRetry.Failed(); }

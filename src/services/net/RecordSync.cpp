@@ -9,8 +9,9 @@ void RecordSync::OnConnectionReturned() {
     _reconciliation.OnConnectionReturned();
     _outbox.OnConnectionReturned();
     if (PlayerPlace::IsAtTitle()) {
-        if (!_session.HasToken()) _reconciliation.LoginOnceTheTitleIsOver();
+        if (!_session.HasToken()) _reconciliation.AskLoginAgainOnceTheTitleIsOver();
     } else if (!_session.HasToken()) {
+        // Its answer reaches `FollowLoginAwayFromTitle` through the application root.
         Login({Global::Instance(), &Global::LoginCallback}, false);
     } else if (_outbox.IsPending() && KnowsAccount()) {
         Push({});

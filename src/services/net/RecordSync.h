@@ -21,9 +21,9 @@ class ServerClient;
 ///   nothing itself.
 /// The first two reach the server through `CallServer`, and `CallServer` through the client, which they
 /// know only as a `ServerClient`. The login made when the connection returns is the one exception: its
-/// answer comes back through the application root (`Global::LoginCallback`) to `OnReconnectLogin`. This
-/// class owns the three with state, gives them the frame in order and offers the operations of the
-/// application root and the few questions that the rest of the game asks.
+/// answer comes back through the application root (`Global::LoginCallback`) to
+/// `FollowLoginAwayFromTitle`. This class owns the three with state, gives them the frame in order and
+/// offers the operations of the application root and the few questions that the rest of the game asks.
 class RecordSync {
 public:
     explicit RecordSync(ServerClient& client)
@@ -45,8 +45,9 @@ public:
     /// The connection has come back: a new login when no token is held, else the push of what waits.
     /// While the title's road runs it does both itself.
     void OnConnectionReturned();
-    /// Follows a login made because the connection came back.
-    void OnReconnectLogin(eStatusCode status) { _reconciliation.OnReconnectLogin(status); }
+    /// Follows the login made when the connection came back, whose answer the application root hands here
+    /// (`Reconciliation::FollowLoginAwayFromTitle`).
+    void FollowLoginAwayFromTitle(eStatusCode status) { _reconciliation.FollowLoginAwayFromTitle(status); }
     /// The title's sync has been refused although its login succeeded, as by a server that takes logins
     /// and refuses their tokens: once the notice of the refusal is over the title's road goes on with
     /// `onward`, as after any failed sync, and the login is asked again with the back-off.

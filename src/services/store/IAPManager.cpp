@@ -229,6 +229,7 @@ void IAPManager::Grant(const Purchase& purchase, const SuccessHandler& grant) {
 
 void IAPManager::KeepSavedGrants() {
     // The grant's push, like every push, leaves only once the goods and their transaction are on disk.
+    // A commit that succeeds builds it at once (`Net::Outbox::OnCommitted`); it leaves at the next update.
     if (_unsaved.empty() || !Preferences().Commit()) return;
     std::ranges::move(std::exchange(_unsaved, {}), std::back_inserter(_unheld));
 }
