@@ -267,6 +267,7 @@ bool Auditor::HasOpened(std::string_view widget) const {
 }
 
 void Auditor::AfterFrame() {
+    ++_frames;
     ++_framesSincePaid;
     _before = std::exchange(_now, Look());
     // The frame's own commit has been heard already.
@@ -323,6 +324,12 @@ void Auditor::AfterFrame() {
         throw Fault("a level has started for no life");
     _server.Check();
     const std::vector<Holdings> pushed = _server.TakePushed();
+    // The server has taken a push since these were granted, in an earlier frame: every push leaves only
+    // once the disk holds what it carries, and a grant's goods reach the disk in the frame of the grant.
+    if (!pushed.empty()) {
+        for (const auto& [transaction, grantFrame] : _grantFrames)
+            if (grantFrame < _frames) _pushedSinceGrant.insert(transaction);
+    }
     CheckFloor(pushed);
     _model.Remember(_now.holdings, pushed, Platform::Runtime::Get<Platform::Preferences>().IsOnDisk());
     // A reinstalled device begins a model of its own, with no push yet: the server keeps what it held.
@@ -379,6 +386,7 @@ void Auditor::Reinstalled() {
         purchase.mayComeAgain = true;
         purchase.isGrantedAgain = false;
         purchase.isLost = true;
+        purchase.grants = 0;
     }
     _owedSince.reset();
     _adGiftDay.reset();
@@ -423,20 +431,35 @@ void Auditor::ReadLives() {
 }
 
 void Auditor::AddGrantsAgain() {
-    for (auto& [transaction, purchase] : _unfinished) {
-        if (!purchase.mayComeAgain) continue;
-        // Unless the moment resumed from holds them already.
-        if (!purchase.isLost && !_model.MayLack(transaction)) continue;
-        const auto granted = [this, &transaction, &purchase] {
-            purchase.mayComeAgain = false;
-            purchase.isGrantedAgain = true;
-            ++tally[purchase.isLost ? "purchases granted again after a reinstall"
-                                    : "purchases granted again after a restart"];
-            purchase.isLost = false;
-            _model.GrantedAgain(transaction);
-        };
-        _reasons.push_back({OfferOf(purchase.product), false, granted, true});
-    }
+    // The game grants them only past the title, whose sync may bring the account in their place: a change
+    // while the title is still current is never theirs, though it may look just like them.
+    const bool mayBePastTitle =
+        _now.page == Constants::LOBBY_PAGE_NAME || _now.page == Constants::INGAME_PAGE_NAME;
+    if (!mayBePastTitle) return;
+    // Two purchases of one product look alike: a grant is taken first for one whose goods are surely
+    // missing, then for one that the moment resumed from may lack, as the game grants only what its
+    // disk does not hold.
+    const auto offer = [this](bool isSurelyMissing) {
+        for (auto& [transaction, purchase] : _unfinished) {
+            // Unless the moment resumed from holds them already.
+            const bool mayLack = purchase.isLost || _model.MayLack(transaction);
+            const bool isMissing = purchase.isLost || (mayLack && _model.SurelyLacks(transaction));
+            if (!purchase.mayComeAgain || !mayLack || isMissing != isSurelyMissing) continue;
+            const auto granted = [this, &transaction, &purchase] {
+                purchase.mayComeAgain = false;
+                purchase.isGrantedAgain = true;
+                ++tally[purchase.isLost ? "purchases granted again after a reinstall"
+                                        : "purchases granted again after a restart"];
+                purchase.isLost = false;
+                ++purchase.grants;
+                _model.GrantedAgain(transaction);
+                _grantFrames[transaction] = _frames;
+            };
+            _reasons.push_back({OfferOf(purchase.product), false, granted, true});
+        }
+    };
+    offer(true);
+    offer(false);
 }
 
 void Auditor::TakeFinished(const std::string& transaction) {
@@ -453,8 +476,14 @@ void Auditor::TakeFinished(const std::string& transaction) {
         if (const auto other = std::ranges::find_if(_unfinished, isMistaken); other != _unfinished.end()) {
             other->second.isGrantedAgain = false;
             other->second.mayComeAgain = true;
-            other->second.isLost = finished->second.isLost;
+            // Lost, unless it was granted once more since the reinstall that took its goods.
+            other->second.isLost = --other->second.grants == 0;
             _model.Mistaken(other->first, transaction);
+            // The grant was this one's, and so is what the server has taken since.
+            if (const auto grant = _grantFrames.find(other->first); grant != _grantFrames.end()) {
+                _grantFrames[transaction] = grant->second;
+                if (_pushedSinceGrant.erase(other->first) > 0) _pushedSinceGrant.insert(transaction);
+            }
         } else if (finished->second.isLost) {
             // The reinstalled device has no record of a grant: only one made since lets the game finish it.
             throw Fault(
@@ -525,10 +554,11 @@ bool Auditor::TakeAccount() {
     Holdings before = _before.holdings;
     if (!ExplainLivesBeside(before)) return false;
     CheckTaken("the server's account", _model.Goods(), _serverGoods, _owesAccount);
+    // The account's goods first, then those of the purchases granted on it in the same frame.
+    _model.TookAccount(_serverGoods);
     for (std::size_t i = 0; i < _reasons.size(); ++i) {
         if ((*grants >> i & 1U) != 0 && _reasons[i].taken) _reasons[i].taken();
     }
-    _model.TookAccount(_serverGoods);
     // What the device played since the reinstall has given way, once and for all.
     if (_owesAccount && _kept) _kept = _now.holdings;
     _isAccountTaken = true;
@@ -579,8 +609,11 @@ void Auditor::CollectGrantsAgain() {
     };
     const auto owed = std::ranges::find_if(_unfinished, isOwed);
     // The game grants them once it is past the title and knows, on disk, the account that they belong
-    // to; each must reach the disk before the next.
-    if (owed == _unfinished.end() || _savesFail || !_where.IsPastTitle() || !_now.hasServerId) {
+    // to, and outside a level, whose boosters and items they would change; each must reach the disk
+    // before the next.
+    const bool isLevelAhead = _where.MayBeInLevel() || _now.Shows(StartPopup) || _where.IsBetweenPages();
+    if (owed == _unfinished.end() || _savesFail || !_where.IsPastTitle() || !_now.hasServerId ||
+        isLevelAhead) {
         _owedSince.reset();
         return;
     }
@@ -603,6 +636,7 @@ void Auditor::ReadEvents() {
             _unfinished[event["transaction"]] = {event["product"]};
             _products[event["transaction"]] = event["product"];
             _model.Paid(event["transaction"]);
+            _grantFrames[event["transaction"]] = _frames;
             if (_savesFail) ++tally["purchases paid while saves fail"];
         }
         // Its goods may come in the same frame, as it is granted again.
@@ -714,7 +748,7 @@ bool Auditor::AgreesWithServer() const {
 
 void Auditor::CheckFinishedHeld(bool isReinstalled) {
     for (auto& [transaction, lackedFor] : _storeFinished) {
-        if (_serverGoods.contains(transaction)) {
+        if (_pushedSinceGrant.contains(transaction)) {
             lackedFor = 0;
             continue;
         }

@@ -106,6 +106,9 @@ private:
         bool isGrantedAgain = false;
         /// Its goods went with a reinstall after it was paid, and have not come again since.
         bool isLost = false;
+        /// How often its goods have come since the last reinstall, its payment included: while it is
+        /// lost, none.
+        int grants = 1;
     };
 
     /// Something that has been paid for and must come soon.
@@ -239,6 +242,14 @@ private:
     /// Every purchase that the store has finished in the visit, by transaction, reinstalls included, with
     /// the seconds of game time that the server's record has lacked its goods since.
     std::map<std::string, double> _storeFinished;
+    /// Frames audited in the visit, restarts and reinstalls included.
+    std::int64_t _frames = 0;
+    /// The frame in which each purchase was last granted, by transaction (`_frames`); a reinstall keeps
+    /// them.
+    std::map<std::string, std::int64_t> _grantFrames;
+    /// The purchases granted before the server last took a push: it holds their goods, as the game pushes
+    /// nothing that its disk does not hold. It outlives reinstalls, as the server's record does.
+    std::set<std::string> _pushedSinceGrant;
     /// The frames, unpaused and with their commit on disk, since the game was answered a login that made
     /// the account, while the disk holds no id; empty when no id is owed.
     std::optional<int> _ownIdFrames;

@@ -1,6 +1,7 @@
 // The auditor of random play, on the real game: what it must let pass, and what it must catch when a test
 // plays the part of a faulty game or a faulty server.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,14 +94,13 @@ std::vector<std::string> PayThenReinstall(const std::string& beforeBuy) {
     return steps;
 }
 
-TEST(AuditedSteps, APurchaseThatTheStoreHasFinishedIsHeldByTheServerAcrossAReinstall) {
+TEST(AuditedSteps, APurchaseReinstalledRightAfterItsPaymentReachesTheAccount) {
     Abuse::Tally tally;
     EXPECT_EQ(FaultOf(1, PayThenReinstall(""), &tally), std::nullopt);
     EXPECT_EQ(tally["purchases paid"], 1);
-    // The push of its goods is refused, and the store is told of the purchase all the same.
-    EXPECT_TRUE(Contains(
-        FaultOf(1, PayThenReinstall("server expire")),
-        "reinstalled while the server's record lacked the goods of the purchase of tolva.pack.starter"));
+    // The push of its goods is refused: the store hears nothing before the reinstall, and reports it again.
+    EXPECT_EQ(FaultOf(1, PayThenReinstall("server expire"), &tally), std::nullopt);
+    EXPECT_EQ(tally["purchases granted again after a reinstall"], 1);
 }
 
 TEST(AuditedSteps, AreJudgedAsRandomPlayJudgesThem) {
@@ -140,8 +140,9 @@ protected:
         return answer["error"].get<std::string>();
     }
     /// Takes the server's account, its row and its items unless `withItems` is false, in one frame, as the
-    /// game does once its pull is answered.
-    std::optional<std::string> TakeAccount(bool withItems = true) {
+    /// game does once its pull is answered; `alsoThen` runs in the same frame.
+    std::optional<std::string> TakeAccount(bool withItems = true,
+                                           const std::function<void()>& alsoThen = {}) {
         Platform::StandInServer& server =
             dynamic_cast<Platform::StandInServer&>(Platform::Runtime::Get<Platform::HttpClient>());
         const Json record = server.Record();
@@ -157,6 +158,7 @@ protected:
             for (const Json& row : record["userItems"]) items.push_back({0, row["item_id"], row["cnt"]});
             Global::UserMgr().UpdateSyncUserContentsData(items);
         }
+        if (alsoThen) alsoThen();
         return NextFrame();
     }
     static void ShowNotice() {
@@ -300,14 +302,62 @@ TEST_F(FirstInstallTest, NeverForALevelThatItWon) {
     EXPECT_TRUE(Contains(TakeAccount(), "less than it last committed"));
 }
 
-/// An account at level 5 whose device has paid for a pack whose goods went with the reinstall that
-/// followed; the device plays offline as a beginner. The store never reports the purchase here: the test
-/// plays the part of the game that grants it and of the store that hears that it is finished.
-class PaidBeforeReinstallTest : public AuditedGameTest {
+/// The store never reports a purchase here: the test plays the part of the game that grants it and of the
+/// store that hears that it is finished.
+class PurchaseAuditTest : public AuditedGameTest {
 protected:
     static constexpr const char* Product = "tolva.jewels.200";
     static constexpr const char* Transaction = "2026-03-05T12:00:00Z-1";
 
+    static const IAPGoods& Offer() {
+        const auto& tables = Global::GameDataMgr();
+        return *tables.FindRow<IAPGoods>(
+            [&](const IAPGoods& row) { return tables.GetIAPProductOrNull(row.iapId).productId == Product; });
+    }
+    /// What the store tells of the purchase.
+    static void Tell(const char* action) {
+        Platform::Runtime::Get<Platform::SdkJournal>().Record(
+            {{"type", "store"}, {"action", action}, {"product", Product}, {"transaction", Transaction}});
+    }
+    /// The fault that a reinstall shows at once; none when it passes.
+    std::optional<std::string> Reinstall() {
+        Do("reinstall");
+        try {
+            auditor->Reinstalled();
+            return std::nullopt;
+        } catch (const Abuse::Fault& fault) {
+            return fault.what();
+        }
+    }
+};
+
+TEST_F(PurchaseAuditTest, AFinishedPurchaseMustReachTheServerBeforeAReinstall) {
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused ? "its push refused" : "its push taken");
+        AuditFromLobby();
+        if (isRefused) Do("server expire");
+        Tell("paid");
+        Global::UserMgr().BuyInAppItem(Offer());
+        Global::RequestSyncPost();
+        ASSERT_EQ(NextFrame(), std::nullopt);
+        // As a game that tells the store too soon would.
+        Tell("finished");
+        ASSERT_EQ(NextFrame(60), std::nullopt);
+        const std::optional<std::string> fault = Reinstall();
+        if (isRefused) {
+            EXPECT_TRUE(Contains(fault,
+                                 "reinstalled while the server's record lacked the goods of the purchase "
+                                 "of tolva.jewels.200"));
+        } else {
+            EXPECT_EQ(fault, std::nullopt);
+        }
+    }
+}
+
+/// An account at level 5 whose device has paid for a pack whose goods went with the reinstall that
+/// followed; the device plays offline as a beginner.
+class PaidBeforeReinstallTest : public PurchaseAuditTest {
+protected:
     void SetUp() override {
         Do("until page LobbyPage");
         Do("level 5");
@@ -322,16 +372,6 @@ protected:
         ASSERT_EQ(NextFrame(60), std::nullopt);
     }
 
-    static const IAPGoods& Offer() {
-        const auto& tables = Global::GameDataMgr();
-        return *tables.FindRow<IAPGoods>(
-            [&](const IAPGoods& row) { return tables.GetIAPProductOrNull(row.iapId).productId == Product; });
-    }
-    /// What the store tells of the purchase.
-    static void Tell(const char* action) {
-        Platform::Runtime::Get<Platform::SdkJournal>().Record(
-            {{"type", "store"}, {"action", action}, {"product", Product}, {"transaction", Transaction}});
-    }
     /// Grants the purchase, then finishes it with the store.
     std::optional<std::string> GrantAndFinish() {
         Global::UserMgr().BuyInAppItem(Offer());
@@ -350,6 +390,17 @@ TEST_F(PaidBeforeReinstallTest, ItIsGrantedOnTheAccount) {
     ASSERT_EQ(TakeAccount(), std::nullopt);
     EXPECT_EQ(GrantAndFinish(), std::nullopt);
     EXPECT_EQ(auditor->tally["purchases granted again after a reinstall"], 1);
+}
+
+TEST_F(PaidBeforeReinstallTest, GrantedInTheFrameOfTheAccountItIsHeldAtTheNextStart) {
+    ASSERT_EQ(TakeAccount(true, [] { Global::UserMgr().BuyInAppItem(Offer()); }), std::nullopt);
+    ASSERT_EQ(auditor->tally["purchases granted again after a reinstall"], 1);
+    // The store reports it again, and the game, whose disk holds its goods, grants nothing.
+    Do("restart");
+    auditor->Restarted();
+    Do("until page LobbyPage");
+    constexpr int Second = 60;
+    EXPECT_EQ(NextFrame(20 * Second), std::nullopt);
 }
 
 TEST_F(PaidBeforeReinstallTest, WhichItWaitsForUntilItKnowsItOnDisk) {
