@@ -1,9 +1,9 @@
 #include "abuse/play/AgreementWatch.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "abuse/Fault.h"
+#include "abuse/play/Traffic.h"
 #include "platform/core/Format.h"
 
 namespace Tolva::Abuse {
@@ -35,9 +35,7 @@ void AgreementWatch::AfterFrame(const Sight& sight) {
 }
 
 double AgreementWatch::PushWaitAfter(int failures) {
-    constexpr double FirstWait = 10;
-    constexpr double LongestWait = 180;
-    return failures <= 0 ? 0 : std::min(FirstWait * std::pow(2.0, failures - 1), LongestWait);
+    return BackOffAfter(failures);
 }
 
 void AgreementWatch::Restarted() {

@@ -1,13 +1,10 @@
 #include "abuse/play/LoginWatch.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "abuse/Fault.h"
-#include "framework/Constants.h"
-#include "framework/Global.h"
-#include "framework/page/PageManager.h"
+#include "abuse/play/Traffic.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/standin/StandInServer.h"
@@ -17,25 +14,6 @@ namespace {
 
 constexpr int Ok = 200;
 constexpr int Unauthorized = 401;
-
-bool IsLogin(const Platform::HttpRequest& request) {
-    return request.Target() == "/users/login";
-}
-
-bool IsReachable() {
-    return Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
-}
-
-/// The title logs in on its own road, whatever waits.
-bool IsTitleCurrent() {
-    if (!Global::IsInitialized()) return false;
-    const auto& pages = Global::PageMgr();
-    return pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME;
-}
-
-double WaitAfter(int failures) {
-    return std::min(LoginWatch::FirstWait * std::pow(2.0, failures - 1), LoginWatch::LongestWait);
-}
 
 } // namespace
 
@@ -67,7 +45,7 @@ void LoginWatch::Sent(const Platform::HttpRequest& request) {
         _fault = Platform::Format(
             "a login that failed has been asked again {0} s before its wait of {1} s "
             "was over",
-            *_dueAt - _lastTime, WaitAfter(_failures));
+            *_dueAt - _lastTime, BackOffAfter(_failures));
     }
     if (_dueAt) ++_tally["logins asked again"];
     _dueAt.reset();
@@ -88,7 +66,7 @@ void LoginWatch::Ended(const Platform::HttpTransfer& transfer) {
     // Offline, the game logs in again once the network returns.
     if (Platform::TheDevice().reachability == Platform::Reachability::NotReachable) return;
     ++_failures;
-    const double wait = WaitAfter(_failures);
+    const double wait = BackOffAfter(_failures);
     // It ended in this frame, which the last sight came just before.
     _failedAt = _lastTime;
     _dueAt = _lastTime + wait;
@@ -106,7 +84,7 @@ void LoginWatch::AfterFrame(const Sight& sight) {
     throw Fault(Platform::Format(
         "a login that failed has not been asked again {0} s after its wait of {1} s was over, though nothing "
         "kept it back",
-        Patience, WaitAfter(_failures)));
+        Patience, BackOffAfter(_failures)));
 }
 
 } // namespace Tolva::Abuse

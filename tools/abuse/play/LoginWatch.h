@@ -31,9 +31,6 @@ public:
         double time = 0;
     };
 
-    /// Seconds of the first wait, and the longest.
-    static constexpr double FirstWait = 10;
-    static constexpr double LongestWait = 180;
     /// Seconds in which nothing keeps the login back, once its wait is over.
     static constexpr double Patience = 15;
     /// Seconds by which a login asked again may seem to leave early: the game counts its wait from the

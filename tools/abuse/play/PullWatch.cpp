@@ -3,13 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "abuse/Fault.h"
-#include "framework/Constants.h"
-#include "framework/Global.h"
-#include "framework/page/PageManager.h"
+#include "abuse/play/Traffic.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/standin/StandInServer.h"
@@ -20,40 +17,11 @@ namespace {
 constexpr int Ok = 200;
 constexpr int Unauthorized = 401;
 
-bool IsLogin(const Platform::HttpRequest& request) {
-    return request.Target() == "/users/login";
-}
-
-bool IsPull(const Platform::HttpRequest& request) {
-    return request.method == Platform::HttpMethod::Get && request.Target().starts_with("/sync");
-}
-
-bool IsPush(const Platform::HttpRequest& request) {
-    return request.method == Platform::HttpMethod::Post && request.Target() == "/sync";
-}
-
-bool IsReachable() {
-    return Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
-}
-
-/// The title pulls on its own road, whatever waits.
-bool IsTitleCurrent() {
-    if (!Global::IsInitialized()) return false;
-    const auto& pages = Global::PageMgr();
-    return pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME;
-}
-
-double WaitAfter(int failures) {
-    return std::min(PullWatch::FirstWait * std::pow(2.0, failures - 1), PullWatch::LongestWait);
-}
-
 /// Whether a login's answer tells of an account that the server has taken a push for: the device then owes
 /// itself the server's record, or the server its own.
 bool IsKnownAccount(const Platform::HttpResponse& response) {
-    const Platform::Json reply = Platform::Json::parse(response.body, nullptr, false);
-    if (!reply.is_object() || !reply.contains("me") || !reply.at("me").is_object()) return false;
-    const Platform::Json& me = reply.at("me");
-    return me.value("created", "") != me.value("updated", "");
+    const auto me = RowOf(response);
+    return me && !IsNewRow(*me);
 }
 
 } // namespace
@@ -132,7 +100,7 @@ void PullWatch::Ended(const Platform::HttpTransfer& transfer) {
     // The wait grows with every failure, though only what is owed is asked again.
     ++_failures;
     _failedAt = _lastTime;
-    if (_isRecordOwed) Owe("a pull that failed", _lastTime, WaitAfter(_failures));
+    if (_isRecordOwed) Owe("a pull that failed", _lastTime, BackOffAfter(_failures));
 }
 
 void PullWatch::AfterFrame(const Sight& sight) {

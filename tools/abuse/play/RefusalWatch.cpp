@@ -6,9 +6,7 @@
 #include <utility>
 
 #include "abuse/Fault.h"
-#include "framework/Constants.h"
-#include "framework/Global.h"
-#include "framework/page/PageManager.h"
+#include "abuse/play/Traffic.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/standin/StandInServer.h"
@@ -36,26 +34,10 @@ std::string TokenOf(const Platform::HttpRequest& request) {
     return {};
 }
 
-bool IsLogin(const Platform::HttpRequest& request) {
-    return request.Target() == "/users/login";
-}
-
-bool IsPull(const Platform::HttpRequest& request) {
-    return request.method == Platform::HttpMethod::Get && request.Target().starts_with("/sync");
-}
-
 /// Whether a login's answer tells of a player whom the server has just made.
 bool IsNewPlayer(const Platform::HttpResponse& response) {
-    const Platform::Json reply = Platform::Json::parse(response.body, nullptr, false);
-    if (!reply.is_object() || !reply.contains("me")) return false;
-    const Platform::Json& me = reply.at("me");
-    return me.value("created", "") == me.value("updated", "");
-}
-
-bool IsTitleCurrent() {
-    if (!Global::IsInitialized()) return false;
-    const auto& pages = Global::PageMgr();
-    return pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME;
+    const auto me = RowOf(response);
+    return me && IsNewRow(*me);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "abuse/Fault.h"
+#include "abuse/play/Traffic.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 #include "platform/standin/StandInServer.h"
@@ -67,27 +68,6 @@ std::pair<Holdings, std::array<bool, HeldItems.size()>> Read(const Json& me, con
         }
     }
     return {held, isListed};
-}
-
-bool IsPush(const Platform::HttpRequest& request) {
-    return request.method == Platform::HttpMethod::Post && request.Target() == "/sync";
-}
-
-bool IsPull(const Platform::HttpRequest& request) {
-    return request.method == Platform::HttpMethod::Get && request.Target().starts_with("/sync");
-}
-
-bool IsLogin(const Platform::HttpRequest& request) {
-    return request.Target() == "/users/login";
-}
-
-bool IsReachable() {
-    return Platform::TheDevice().reachability != Platform::Reachability::NotReachable;
-}
-
-/// Whether `me`, a user row, is that of an account that no push has reached: the server stamps every push.
-bool IsNewRow(const Json& me) {
-    return me.value("created", "") == me.value("updated", "");
 }
 
 } // namespace
