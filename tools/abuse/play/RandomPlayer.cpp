@@ -6,6 +6,7 @@
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
 #include "engine/GameEngine.h"
+#include "framework/Constants.h"
 #include "platform/core/Format.h"
 #include "platform/core/Runtime.h"
 
@@ -400,6 +401,15 @@ bool RandomPlayer::TakeNewTurn() {
         constexpr int LongestStretch = 15;
         const int pushes = _news.OneIn(5) ? _news.Range(6, LongestStretch) : _news.Range(1, 3);
         _script.push_back(Format("server fail {0}", pushes));
+        // Now and then the player then rests in the lobby, with nothing new to push: only the game's own
+        // retry can bring device and server together.
+        if (_news.OneIn(3)) _isRestOwed = true;
+    }
+    if (_isRestOwed && _driver.Page() == Constants::LOBBY_PAGE_NAME) {
+        constexpr int Minute = 60 * 60;
+        _isRestOwed = false;
+        _script.push_back(Format("frames {0}", Minute));
+        return true;
     }
     if (rewinds && _driver.IsShowing("CoinShopPopupWidget")) {
         // The phone's clock goes back a day, and the player asks for the day's gift once more.
