@@ -17,6 +17,7 @@ void AgreementWatch::AfterFrame(const Sight& sight) {
         _pushDueFor = 0;
         return;
     }
+    if (sight.hasConnectionReturned) _pushDueFor = 0;
     if (!sight.isFree) return;
     _apartFor += elapsed;
     _pushDueFor = sight.isPushDue ? _pushDueFor + elapsed : 0;

@@ -12,9 +12,10 @@ namespace Tolva::Abuse {
 /// within `PushPatience` of them when the device holds a newer state than the server took and a token
 /// that the server takes, so that nothing but a push is wanted. A push that failed is asked again after a
 /// wait that doubles with each failure in a row, so after one the count starts again, and the push may
-/// take as much longer as that wait, no more. The game's own idea of what waits to be pushed is never
-/// asked: a device that believes that it has nothing to push, and one that never sends what it has, fail
-/// alike.
+/// take as much longer as that wait, no more. The network's return asks at once and starts the wait
+/// over, so the count starts again there too, with no wait. The game's own idea of what waits to be pushed is
+/// never asked: a device that believes that it has nothing to push, and one that never sends what it has,
+/// fail alike.
 class AgreementWatch {
 public:
     /// What a frame showed, as the auditor tells it.
@@ -33,6 +34,9 @@ public:
         /// A push has failed in this frame while the network was up: the game has tried, and asks again
         /// after `pushWait`.
         bool hasPushFailed = false;
+        /// The network has come back since the last frame: the game asks at once for the push that waits,
+        /// and the push's time starts again from here.
+        bool hasConnectionReturned = false;
         /// Seconds that the game waits before it asks again for the push that failed last: 10 after the
         /// first failure in a row, twice as long after each further one, up to three minutes; 0 once one
         /// has succeeded.

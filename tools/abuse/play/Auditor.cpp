@@ -693,6 +693,7 @@ void Auditor::WatchAgreement() {
                    !Platform::Runtime::Current().IsPaused() && !_server.IsStalled() && !_server.IsRefused();
     sight.isPushDue = _model.IsAheadOfPushes() && _server.HoldsToken();
     sight.hasPushFailed = _server.TakePushFailed();
+    sight.hasConnectionReturned = _server.TakeConnectionReturned();
     sight.pushWait = AgreementWatch::PushWaitAfter(_server.PushFailures());
     // Reading the server's record costs more than a frame does; it matters only while they may be apart.
     if (sight.isFree || _agreement.IsApart()) {

@@ -411,10 +411,30 @@ bool RandomPlayer::TakeNewTurn() {
         _script.push_back(Format("frames {0}", Minute));
         return true;
     }
-    if (rewinds && _driver.IsShowing("CoinShopPopupWidget")) {
-        // The phone's clock goes back a day, and the player asks for the day's gift once more.
+    // The player asks for the day's gift, comes back the next day, and with the shop open puts the clock
+    // back a day before asking again: the gift of that day has been had, though the shop opened on a day
+    // whose gift had not.
+    const bool isShopShown = _driver.IsShowing("CoinShopPopupWidget");
+    const auto gift = FindControl("CoinShopPopupWidget", "/Gift");
+    if (_giftRewind == eGiftRewind::Asked && !isShopShown) {
+        _script.push_back(Format("clock {0}", Day));
+        _giftRewind = eGiftRewind::NextDay;
+        return true;
+    }
+    if (_giftRewind == eGiftRewind::NextDay && gift) {
         _script.push_back(Format("clock {0}", -Day));
-        if (const auto gift = FindControl("CoinShopPopupWidget", "/Gift")) Tap(*gift);
+        Tap(*gift);
+        _giftRewind = eGiftRewind::None;
+        return true;
+    }
+    if (rewinds && isShopShown) {
+        if (gift && _giftRewind == eGiftRewind::None) {
+            Tap(*gift);
+            _giftRewind = eGiftRewind::Asked;
+        } else {
+            // Without a gift on screen the clock still goes back a day under the shop.
+            _script.push_back(Format("clock {0}", -Day));
+        }
         return true;
     }
     const auto buy = FindControl("StorePurchase", "/Buy");

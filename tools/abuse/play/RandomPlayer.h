@@ -81,12 +81,13 @@ private:
     /// end of that stretch leaves and quits at once: the first push's answer comes across the second
     /// purchase and the pause's save.
     void BuyAcrossAnAnswer();
-    /// Now and then, from dice of their own, turns of the server and the clock that the visits were not first
-    /// made up with: the server fails the next pushes, one or a few, now and then a longer stretch, after
-    /// which the player sometimes rests in the lobby for a minute; the clock goes back a day while the shop
-    /// shows, and the player taps its gift; at the store's confirmation the player pays while the push is
-    /// about to fail, be refused, go offline or wait for its answer, and reinstalls right after. True when it
-    /// has made the whole input.
+    /// Now and then, from dice of their own, turns of the server and the clock that the visits were not
+    /// first made up with: the server fails the next pushes, one or a few, now and then a longer stretch,
+    /// after which the player sometimes rests in the lobby for a minute; while the shop shows, the player
+    /// asks for its gift, moves the clock on a day once the shop has closed, and taps the gift again with
+    /// the clock put back a day when the shop shows it once more, or else only puts the clock back; at the
+    /// store's confirmation the player pays while the push is about to fail, be refused, go offline or wait
+    /// for its answer, and reinstalls right after. True when it has made the whole input.
     bool TakeNewTurn();
     /// Pays at the store's confirmation, at `buy`, with the push that follows bound to fail in a way that
     /// `_news` draws, and reinstalls before it is asked again.
@@ -121,6 +122,9 @@ private:
     int _failingInputs = 0;
     /// The player is to rest in the lobby for a minute once it shows, after pushes were set to fail.
     bool _isRestOwed = false;
+    /// How far the player is in asking twice for the shop's gift of one day.
+    enum class eGiftRewind { None, Asked, NextDay };
+    eGiftRewind _giftRewind = eGiftRewind::None;
     /// The stretch is that of `BuyAcrossAnAnswer`: its inputs buy again, and it ends by quitting.
     bool _isBuyingAcross = false;
     /// The last input opened the popup that sells an item for the bar, whose Buy the next one presses.

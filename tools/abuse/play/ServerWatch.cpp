@@ -92,6 +92,7 @@ void ServerWatch::Attach() {
     // The game's wait for a push asked again lives in memory.
     _pushFailures = 0;
     _hasPushFailed = false;
+    _hasConnectionReturned = false;
     _isNewAccountAnswered = false;
     _wasReachable = IsReachable();
     _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
@@ -150,7 +151,10 @@ void ServerWatch::Check() {
     const bool isStalled = !IsReachable() || (_server && _server->answerDelay > 0);
     if (isStalled) _lastStall = Platform::TheClock().Time();
     // The connection's return starts the wait for a push asked again over.
-    if (IsReachable() && !_wasReachable) _pushFailures = 0;
+    if (IsReachable() && !_wasReachable) {
+        _pushFailures = 0;
+        _hasConnectionReturned = true;
+    }
     _wasReachable = IsReachable();
     if (!_fault.empty()) throw Fault(std::exchange(_fault, {}));
 }

@@ -74,6 +74,9 @@ public:
     int PushFailures() const { return _pushFailures; }
     /// Whether a push has failed so since the last call.
     bool TakePushFailed() { return std::exchange(_hasPushFailed, false); }
+    /// Whether the network has come back since the last call: the game asks at once what waits, and the
+    /// wait for a push asked again starts over.
+    bool TakeConnectionReturned() { return std::exchange(_hasConnectionReturned, false); }
     /// Since this install began, with its first launch or its reinstall, one of its logins has reached the
     /// server while the server held no account, or one that no push had reached: the account is this
     /// install's own, never one that a reinstall owes, and what the install plays is never given up for
@@ -110,6 +113,7 @@ private:
     bool _isNewAccountAnswered = false;
     /// The network was up at the last check.
     bool _wasReachable = false;
+    bool _hasConnectionReturned = false;
 };
 
 } // namespace Tolva::Abuse

@@ -29,6 +29,7 @@ public:
                                .isFree = isFree,
                                .isPushDue = isPushDue,
                                .hasPushFailed = std::exchange(_hasPushFailed, false),
+                               .hasConnectionReturned = std::exchange(_hasConnectionReturned, false),
                                .pushWait = _pushWait,
                                .time = _time});
         }
@@ -40,6 +41,12 @@ public:
         _pushWait = AgreementWatch::PushWaitAfter(failures);
         return *this;
     }
+    /// The network comes back in the next frame: the game asks at once, and its wait starts over.
+    Frames& ConnectionReturns() {
+        _hasConnectionReturned = true;
+        _pushWait = 0;
+        return *this;
+    }
     Frames& Apart(double seconds, bool isFree = true) { return Show(seconds, Server, isFree); }
     /// The device holds what it has not pushed yet, and may push it.
     Frames& AheadOfTheServer(double seconds) { return Show(seconds, Server, true, true); }
@@ -49,6 +56,7 @@ private:
     AgreementWatch _watch;
     double _time = 0;
     bool _hasPushFailed = false;
+    bool _hasConnectionReturned = false;
     double _pushWait = 0;
 };
 
@@ -87,6 +95,17 @@ const Case Cases[] = {
          frames.AheadOfTheServer(PushPatience + 39);
      },
      {}},
+    {"TheConnectionsReturnGivesThePushItsTimeAgain",
+     [](Frames& frames) {
+         frames.PushFails(4).AheadOfTheServer(60).Apart(1, false).ConnectionReturns();
+         frames.AheadOfTheServer(PushPatience - 1);
+     },
+     {}},
+    {"ButOnlyItsTime",
+     [](Frames& frames) {
+         frames.PushFails(4).AheadOfTheServer(60).ConnectionReturns().AheadOfTheServer(PushPatience + 1);
+     },
+     "device and server have stayed apart for 30 s"},
     {"NorDoesItEndTheCount", [](Frames& frames) { frames.Apart(Patience - 10).Apart(1000, false).Apart(20); },
      "device and server have stayed apart"},
 };
