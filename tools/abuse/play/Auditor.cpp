@@ -294,12 +294,17 @@ void Auditor::AfterFrame() {
         if (_floor) _floor->level = std::min(_floor->level, *level);
     }
     // A pull that brings the account whole while the disk knows none has taken it, though nothing shows.
-    if (_server.TakePulled() && !_before.hasServerId) {
+    const bool isAccountPulled = _server.TakePulled() && !_before.hasServerId;
+    if (isAccountPulled) {
         const auto account = _server.ReadAccount();
         if (account && !account->isNew && WholeWith(*account)) _isAccountTaken = true;
     }
     CheckAccountTaken();
-    if (Explain()) {
+    // In that frame the change is the account's, with what was granted on it: purchases reported again
+    // may add up to the same, when the account holds the goods of other purchases of their products.
+    if (isAccountPulled && TakeAccount()) {
+        // Taken, and the grants that it chose with it.
+    } else if (Explain()) {
         // Spent from the account, which a server record may then lack, and from what the disk held.
         const Holdings change = _now.holdings - _before.holdings;
         if (_floor) LowerBy(*_floor, {.jewels = change.jewels, .items = change.items});

@@ -103,6 +103,26 @@ TEST(AuditedSteps, APurchaseReinstalledRightAfterItsPaymentReachesTheAccount) {
     EXPECT_EQ(tally["purchases granted again after a reinstall"], 1);
 }
 
+TEST(AuditedSteps, AnAccountTakenWithAGrantIsToldFromGrantsThatAddUpToTheSame) {
+    // A pack that the server holds, two more whose pushes fail; the reinstall's title times its pull out,
+    // and the one that the lobby asks again brings the account, the first grant in its frame. Account and
+    // grant add up to the two grants alone, from a beginner who never left level 1.
+    std::vector<std::string> steps = {"until page LobbyPage", "frames 60", "press LobbyWidget Jewels/Add"};
+    for (const int pack : {1, 2, 3}) {
+        if (pack == 2) steps.emplace_back("server fail 2");
+        for (const char* step : {"press CoinShopPopupWidget Package/Buy", "press StorePurchase Sheet/Buy",
+                                 "frames 60", "press EffShopClamWidget Claim", "frames 60"})
+            steps.emplace_back(step);
+    }
+    for (const char* step : {"server fail 0", "server hold 20", "reinstall", "until page TitlePage",
+                             "frames 5", "server hold 400", "frames 400", "server hold 0", "frames 600"})
+        steps.emplace_back(step);
+    Abuse::Tally tally;
+    EXPECT_EQ(FaultOf(1, steps, &tally), std::nullopt);
+    EXPECT_EQ(tally["accounts taken whole"], 1);
+    EXPECT_EQ(tally["purchases granted again after a reinstall"], 2);
+}
+
 TEST(AuditedSteps, AreJudgedAsRandomPlayJudgesThem) {
     Abuse::Tally tally;
     // A visit that chooses its level, and an exit that the player confirms, after which the written steps
