@@ -145,6 +145,12 @@ bool StandInServer::IsAuthorized(const HttpRequest& request) const {
     return !_token.empty() && std::ranges::find(request.headers, expected) != request.headers.end();
 }
 
+bool StandInServer::IsHolding(const std::function<bool(const HttpRequest&)>& which) const {
+    return std::ranges::any_of(_waiting, [&](const Waiting& waiting) {
+        return waiting.answerFrame && which(waiting.transfer->request);
+    });
+}
+
 Json StandInServer::Record() const {
     if (!_storage.HasKey(RecordKey)) return {};
     return Json::parse(_storage.GetString(RecordKey));

@@ -30,6 +30,8 @@ public:
     void Expire() { _token.clear(); }
     /// The player's record as it stands: "me" and "userItems". Null before the first login has made it.
     Json Record() const;
+    /// Whether a request that `which` picks has been carried out and its answer is still held back.
+    bool IsHolding(const std::function<bool(const HttpRequest&)>& which) const;
 
     /// Frames between carrying out a request and answering it. A request whose answer would come after
     /// its time-out ends as timed out instead, though the server has carried it out; one whose network

@@ -65,5 +65,21 @@ TEST_F(StandInServerTest, TellsOfEachRequestAsItIsSentAndOfEachAnswerAsItArrives
                                                "401", "completed", "/sync?data=me,userItems", "completed"}));
 }
 
+TEST_F(StandInServerTest, SaysWhichRequestItHasCarriedOutAndHoldsTheAnswerTo) {
+    const std::string token = TokenOf(LogIn());
+    const auto isPull = [](const HttpRequest& request) { return request.method == HttpMethod::Get; };
+    server.answerDelay = 3;
+    HttpRequest request{HttpMethod::Get, "https://server.invalid/sync?data=me,userItems"};
+    request.headers = {{"Authorization", "Bearer " + token}};
+    const auto pull = server.Send(std::move(request));
+    EXPECT_FALSE(server.IsHolding(isPull)) << "not yet arrived";
+    Frames(1);
+    EXPECT_TRUE(server.IsHolding(isPull));
+    EXPECT_FALSE(server.IsHolding([](const HttpRequest& held) { return held.method == HttpMethod::Post; }));
+    Frames(3);
+    EXPECT_EQ(pull->state, HttpState::Finished);
+    EXPECT_FALSE(server.IsHolding(isPull));
+}
+
 } // namespace
 } // namespace Tolva::Platform

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "abuse/play/Traffic.h"
 #include "board/level/LevelLayout.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
@@ -315,6 +316,15 @@ void RandomPlayer::ReinstallAs(std::size_t how) {
             _script.emplace_back("server hold 20");
             _script.emplace_back("reinstall");
             TimeOutThePullAfterTheLogin(_dice);
+            // Now and then the pull asked again in the lobby is slow too, within its time-out, and the
+            // player claims the shop's gift as it comes.
+            if (_news.OneIn(2)) {
+                constexpr int LongestHold = 280;
+                constexpr int InputsToClaim = 120;
+                _script.push_back(Format("server hold {0}", _news.Range(60, LongestHold)));
+                _claimTurn = eClaimTurn::Shop;
+                _claimInputs = InputsToClaim;
+            }
             break;
         case 2:
             // Killed while the pull is on its way, or around the login.
@@ -411,6 +421,7 @@ bool RandomPlayer::TakeNewTurn() {
         _script.push_back(Format("frames {0}", Minute));
         return true;
     }
+    if (ClaimAsTheAccountComes()) return true;
     // The player asks for the day's gift, comes back the next day, and with the shop open puts the clock
     // back a day before asking again: the gift of that day has been had, though the shop opened on a day
     // whose gift had not.
@@ -441,6 +452,45 @@ bool RandomPlayer::TakeNewTurn() {
     if (!reinstalls || !buy || _failingInputs > 0) return false;
     PayWhilePushFailsThenReinstall(*buy);
     return true;
+}
+
+bool RandomPlayer::ClaimAsTheAccountComes() {
+    if (_claimTurn == eClaimTurn::None) return false;
+    if (--_claimInputs < 0) _claimTurn = eClaimTurn::None;
+    switch (_claimTurn) {
+        case eClaimTurn::None: return false;
+        case eClaimTurn::Shop:
+            // Until the lobby shows, the player plays on.
+            if (const auto shop = FindControl("LobbyWidget", "Jewels/Add")) {
+                Tap(*shop);
+                _claimTurn = eClaimTurn::Gift;
+                return true;
+            }
+            return false;
+        case eClaimTurn::Gift:
+            if (const auto gift = FindControl("CoinShopPopupWidget", "/Gift")) {
+                Tap(*gift);
+                _claimTurn = eClaimTurn::Claim;
+                return true;
+            }
+            // The day's gift has been had.
+            if (_driver.IsShowing("CoinShopPopupWidget")) _claimTurn = eClaimTurn::None;
+            return false;
+        case eClaimTurn::Claim: {
+            // The gift's ad plays, or the pull has yet to leave: the player waits with the reward before
+            // them.
+            const auto claim = FindControl("EffGetCoinClamWidget", "/Claim");
+            if (!claim || !IsPullHeld()) {
+                constexpr int Look = 10;
+                _script.push_back(Format("frames {0}", Look));
+                return true;
+            }
+            Tap(*claim);
+            _claimTurn = eClaimTurn::None;
+            return true;
+        }
+    }
+    return false;
 }
 
 void RandomPlayer::PayWhilePushFailsThenReinstall(Vec2 buy) {

@@ -87,8 +87,13 @@ private:
     /// asks for its gift, moves the clock on a day once the shop has closed, and taps the gift again with
     /// the clock put back a day when the shop shows it once more, or else only puts the clock back; at the
     /// store's confirmation the player pays while the push is about to fail, be refused, go offline or wait
-    /// for its answer, and reinstalls right after. True when it has made the whole input.
+    /// for its answer, and reinstalls right after; and it carries on `ClaimAsTheAccountComes`. True when it
+    /// has made the whole input.
     bool TakeNewTurn();
+    /// After a reinstall whose title pull timed out, with the pull asked again in the lobby held back: the
+    /// player opens the shop, asks for its gift and claims it while that pull is on its way, so that the
+    /// claim's push waits behind the pull that takes the account. True when it has made the whole input.
+    bool ClaimAsTheAccountComes();
     /// Pays at the store's confirmation, at `buy`, with the push that follows bound to fail in a way that
     /// `_news` draws, and reinstalls before it is asked again.
     void PayWhilePushFailsThenReinstall(Platform::Vec2 buy);
@@ -125,6 +130,11 @@ private:
     /// How far the player is in asking twice for the shop's gift of one day.
     enum class eGiftRewind { None, Asked, NextDay };
     eGiftRewind _giftRewind = eGiftRewind::None;
+    /// How far the player is in claiming the shop's gift as the account comes.
+    enum class eClaimTurn { None, Shop, Gift, Claim };
+    eClaimTurn _claimTurn = eClaimTurn::None;
+    /// Inputs left before the player gives that up and plays on.
+    int _claimInputs = 0;
     /// The stretch is that of `BuyAcrossAnAnswer`: its inputs buy again, and it ends by quitting.
     bool _isBuyingAcross = false;
     /// The last input opened the popup that sells an item for the bar, whose Buy the next one presses.

@@ -7,6 +7,7 @@
 #include "framework/Global.h"
 #include "framework/page/PageManager.h"
 #include "platform/core/Runtime.h"
+#include "platform/standin/StandInServer.h"
 
 namespace Tolva::Abuse {
 
@@ -30,6 +31,12 @@ bool IsTitleCurrent() {
     if (!Global::IsInitialized()) return false;
     const auto& pages = Global::PageMgr();
     return pages.CurrentPage() && pages.CurrentPageName() == Constants::TITLE_PAGE_NAME;
+}
+
+bool IsPullHeld() {
+    const auto* server =
+        dynamic_cast<const Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    return server && server->IsHolding(IsPull);
 }
 
 bool IsNewRow(const nlohmann::json& me) {

@@ -17,6 +17,8 @@ bool IsPush(const Platform::HttpRequest& request);
 bool IsReachable();
 /// Whether the title is the current page: it logs in and pulls on its own road, whatever waits.
 bool IsTitleCurrent();
+/// Whether the in-process server has carried out a pull and still holds its answer back.
+bool IsPullHeld();
 
 /// Whether `me`, a user row, is that of an account that no push has reached: the server stamps every push.
 bool IsNewRow(const nlohmann::json& me);

@@ -8,6 +8,7 @@
 #include "abuse/Fault.h"
 #include "abuse/play/Auditor.h"
 #include "abuse/play/RandomPlayer.h"
+#include "abuse/play/Traffic.h"
 #include "common/TempFolder.h"
 #include "data/tables/GameDataManager.h"
 #include "drive/BoardPlayer.h"
@@ -34,6 +35,8 @@ constexpr int InputsPerSearch = 120;
 constexpr int InputsPerSearchWhileFailing = 30;
 /// What the game logs when a save fails.
 constexpr const char* SaveError = "cannot save";
+/// The popup of a gift to claim, the shop's daily one among them.
+constexpr const char* ClaimPopup = "EffGetCoinClamWidget";
 
 struct Device {
     PlatformKind platform;
@@ -189,8 +192,11 @@ private:
             if (const auto level = Platform::ParseInt(command.substr(command.find(' ') + 1)))
                 _auditor->ChoosesLevel(*level);
         }
+        const bool isClaimAsPulled = _driver.IsShowing(ClaimPopup) && IsPullHeld();
         Json answer = _driver.Run(command);
         _errors.Check();
+        if (isClaimAsPulled && !_driver.IsShowing(ClaimPopup))
+            ++_tally["gifts claimed while a pull's answer is held"];
         if (command == "restart" || command == "kill" || command == "reinstall") _auditor->ForgiveDebts();
         if (command == "restart") {
             _auditor->Restarted();
