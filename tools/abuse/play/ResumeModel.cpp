@@ -109,8 +109,9 @@ void ResumeModel::Base(std::vector<Moment> bases) {
 
 void ResumeModel::ClaimedGift(int day) {
     if (_giftDay >= day) {
-        throw Fault(Platform::Format("the shop's gift of {0} has been claimed, though that of {1} was", day,
-                                     _giftDay));
+        throw Fault(Platform::Format(
+            "the shop's gift of {0} has been claimed, though that of {1} had been claimed already", day,
+            _giftDay));
     }
     _giftDay = day;
 }
