@@ -24,7 +24,7 @@ void LoginWatch::Attach() {
     _freeSince = 0;
     _lastTime = Platform::TheClock().Time();
     _wasReachable = IsReachable();
-    _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    _server = TheStandInServer();
     if (!_server) return;
     _server->sent.Connect(*this, [this](const Platform::HttpRequest& request) { Sent(request); });
     _server->Completed.Connect(*this, [this](const Platform::HttpTransfer& transfer) { Ended(transfer); });

@@ -51,7 +51,7 @@ void RefusalWatch::Attach() {
     _isTitlePullAwaited = false;
     _stuckSince.reset();
     _lastTime = Platform::TheClock().Time();
-    _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    _server = TheStandInServer();
     if (!_server) return;
     _server->sent.Connect(*this, [this](const Platform::HttpRequest& request) { Sent(request); });
     _server->answered.Connect(*this, [this](const Platform::HttpTransfer& transfer) { Answered(transfer); });

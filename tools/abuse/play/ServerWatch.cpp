@@ -95,7 +95,7 @@ void ServerWatch::Attach() {
     _hasConnectionReturned = false;
     _isNewAccountAnswered = false;
     _wasReachable = IsReachable();
-    _server = dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    _server = TheStandInServer();
     if (!_server) return;
     _server->sent.Connect(*this, [this](const Platform::HttpRequest& request) {
         ++_inFlight;

@@ -11,6 +11,10 @@
 
 namespace Tolva::Abuse {
 
+Platform::StandInServer* TheStandInServer() {
+    return dynamic_cast<Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+}
+
 bool IsLogin(const Platform::HttpRequest& request) {
     return request.Target() == "/users/login";
 }
@@ -34,8 +38,7 @@ bool IsTitleCurrent() {
 }
 
 bool IsPullHeld() {
-    const auto* server =
-        dynamic_cast<const Platform::StandInServer*>(Platform::Runtime::Find<Platform::HttpClient>());
+    const auto* server = TheStandInServer();
     return server && server->IsHolding(IsPull);
 }
 

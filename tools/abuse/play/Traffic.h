@@ -8,7 +8,14 @@
 
 #include "platform/net/HttpClient.h"
 
+namespace Tolva::Platform {
+class StandInServer;
+}
+
 namespace Tolva::Abuse {
+
+/// The in-process server that the game now calls; none when it calls another.
+Platform::StandInServer* TheStandInServer();
 
 bool IsLogin(const Platform::HttpRequest& request);
 bool IsPull(const Platform::HttpRequest& request);
